@@ -1,0 +1,147 @@
+#include "ledger/konto_oeffnen.h"
+
+#include <filesystem>
+
+#include "import/altdatei.h"
+#include "ledger/fehler.h"
+#include "ledger/fehlermeldung.h"
+#include "ledger/kontenverzeichnis.h"
+#include "ledger/kontodatei.h"
+#include "ledger/programmzustand.h"
+#include "ledger/sortierung.h"
+#include "ledger/umgebung.h"
+#include "platform/plattform.h"
+#include "platform/registry.h"
+#include "platform/uhr.h"
+#include "settings/einstellungen.h"
+
+namespace verdalo {
+
+namespace {
+
+bool EndetAufKb(const std::string& pfad) {
+    return pfad.size() >= 2 && pfad.compare(pfad.size() - 2, 2, "kb") == 0;
+}
+
+// Common steps once the file is chosen. The file is read before anything changes, so a
+// file that cannot be read leaves the open account as it was.
+std::optional<Tabellenanzeige> LadenUndAnzeigen(Programmzustand& z, Umgebung& u, const std::string& pfad) {
+    Programmzustand vorher = z;
+    try {
+        GeleseneKontodatei gelesen = KontodateiLesen(pfad);
+        z.Kontodatei = pfad;
+        DateiMerken(z, u.registry, u.plattform);
+        EinstellungenLesen(z, u.registry, u.plattform);
+        KontodateiUebernehmen(z, u, std::move(gelesen));
+        BuchungenSortieren(z);
+        Tabellenanzeige anzeige = TabellenFuellen(z, u.uhr.jetzt());
+        KontoverzeichnisAktualisieren(z, u);
+        return anzeige;
+    } catch (const VerdaloFehler& f) {
+        z = std::move(vorher);
+        u.plattform.allgemeinerFehler(f.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::string VollerPfad(const std::string& datei) {
+    std::error_code ec;
+    auto p = std::filesystem::absolute(datei, ec);
+    return (ec ? std::filesystem::path(datei) : p).lexically_normal().string();
+}
+
+void ProgrammpfadMerken(Programmzustand& z, Umgebung& u) {
+    z.einstellungen.Pfad = PfadMitTrenner(u.pfade.daten);
+    try {
+        u.registry.schreiben(HauptSchluessel, "Pfad", Registrywert::Zeichenkette(z.einstellungen.Pfad));
+    } catch (const RegistryFehler&) {
+        FehlerMelden(z, u.plattform, 341, "Registry-Fehler");
+    }
+}
+
+std::optional<Tabellenanzeige> BekanntesKontoOeffnen(Programmzustand& z, Umgebung& u, const std::string& datei) {
+    std::string pfad = datei;
+    if (datei.find('/') == std::string::npos) {
+        // A name from the "Konten" menu lies in the program's data directory.
+        std::string verzeichnis;
+        try {
+            if (auto w = u.registry.lesen(HauptSchluessel, "Pfad"); w && w->typ == Werttyp::Text)
+                verzeichnis = w->text;
+        } catch (const RegistryFehler&) {
+            FehlerMelden(z, u.plattform, 501, "Registry-Fehler");
+        }
+        if (verzeichnis.empty()) verzeichnis = PfadMitTrenner(u.pfade.daten);
+        pfad = verzeichnis + datei;
+    }
+    return LadenUndAnzeigen(z, u, VollerPfad(pfad));
+}
+
+std::optional<Tabellenanzeige> KontoOeffnenUeberDialog(Programmzustand& z, Umgebung& u) {
+    auto gewaehlt = u.plattform.oeffnenDialog(
+        {"Kontodatei öffnen ...", "Verdalo - Kontodateien|*.kb; *.vrd", "vrd", PfadMitTrenner(u.pfade.daten)});
+    if (!gewaehlt) return std::nullopt;
+    std::string pfad = VollerPfad(*gewaehlt);
+    if (EndetAufKb(pfad)) {
+        try {
+            pfad = AltDateiKonvertieren(pfad);
+        } catch (const VerdaloFehler& f) {
+            u.plattform.allgemeinerFehler(f.what());
+            return std::nullopt;
+        }
+    }
+    return LadenUndAnzeigen(z, u, pfad);
+}
+
+std::optional<Tabellenanzeige> NeuesKontoAnlegen(Programmzustand& z, Umgebung& u) {
+    auto gewaehlt =
+        u.plattform.speichernDialog({"Neue Kontodateien anlegen", "Verdalo - Kontodateien|*.vrd", "vrd",
+                                     PfadMitTrenner(u.pfade.daten)});
+    if (!gewaehlt) return std::nullopt;
+    std::string pfad = VollerPfad(*gewaehlt);
+    Programmzustand vorher = z;
+    try {
+        z.Anzahl = 0;
+        z.Kontodatei = pfad;
+        // The new account starts with the per-account settings of the one open before.
+        EinstellungenSchreiben(z, u.registry, u.plattform);
+        KontodateiSpeichern(z, pfad);
+        KontodateiLaden(z, u, pfad);
+        BuchungenSortieren(z);
+        return TabellenFuellen(z, u.uhr.jetzt());
+    } catch (const VerdaloFehler& f) {
+        z = std::move(vorher);
+        u.plattform.allgemeinerFehler(f.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<Tabellenanzeige> LetztesKontoOeffnen(Programmzustand& z, Umgebung& u) {
+    if (z.Kontodatei.empty()) return std::nullopt;
+    try {
+        GeleseneKontodatei gelesen = KontodateiLesen(z.Kontodatei);
+        EinstellungenSchreiben(z, u.registry, u.plattform);
+        KontodateiUebernehmen(z, u, std::move(gelesen));
+        BuchungenSortieren(z);
+        return TabellenFuellen(z, u.uhr.jetzt());
+    } catch (const VerdaloFehler&) {
+        // A last account that is gone is not worth a message at start-up; no account is open.
+        z.Kontodatei.clear();
+        z.Anzahl = 0;
+        TabelleLeeren(z);
+        return std::nullopt;
+    }
+}
+
+void KontoverzeichnisAktualisieren(Programmzustand& z, Umgebung& u) {
+    if (z.Kontodatei.empty()) return;
+    try {
+        KontoEintragen(u.pfade.kontenverzeichnis(), z.Kontodatei, z.einstellungen.Kontonummer,
+                       z.einstellungen.Kontobezeichnung, z.SummeGetaetigt);
+    } catch (const VerdaloFehler& f) {
+        u.plattform.allgemeinerFehler(f.what());
+    }
+}
+
+}  // namespace verdalo

@@ -1,0 +1,184 @@
+#include "ledger/tabelleninhalt.h"
+
+#include "ledger/datum.h"
+#include "ledger/programmzustand.h"
+#include "ledger/zahlenformat.h"
+#include "ledger/zeichensatz.h"
+
+namespace verdalo {
+
+namespace {
+
+using A = Ausrichtung;
+
+struct Spaltenplan {
+    const char* titel;
+    A ausrichtung;
+    std::int32_t Einstellungen::*breite;  // nullptr: grid default
+};
+
+// The executed grid's columns in order, after the settings.
+std::vector<Spaltenplan> Spalten1(const Einstellungen& e) {
+    std::vector<Spaltenplan> s;
+    if (e.AuszugsdatAn) {
+        s.push_back({"Auszugsnr.", A::Mitte, nullptr});
+        s.push_back({"Auszugsdatum", A::Mitte, &Einstellungen::WAuszugsdatum});
+    }
+    s.push_back({"Wertdatum", A::Mitte, &Einstellungen::WWertdatum});
+    s.push_back({"Art", A::Mitte, &Einstellungen::WBuchungsart});
+    s.push_back({"Absender/Empfänger", A::Links, &Einstellungen::WAbsender});
+    s.push_back({"Verwendungszweck", A::Links, &Einstellungen::WVerwendungszweck});
+    if (e.BuchungsdatAn) s.push_back({"Buchungsdatum", A::Mitte, &Einstellungen::WBuchungsdatum});
+    s.push_back({"+/-", A::Mitte, &Einstellungen::WSollhaben});
+    s.push_back({"Betrag", A::Rechts, &Einstellungen::WBetrag});
+    if (e.SummeB) s.push_back({"Kontostand", A::Rechts, &Einstellungen::WKontostand});
+    return s;
+}
+
+// The planned grid: titles centred; the cells keep amounts right and texts left.
+std::vector<Spaltenplan> Spalten2(const Einstellungen& e) {
+    std::vector<Spaltenplan> s = {
+        {"Wertdatum", A::Mitte, nullptr},
+        {"Art", A::Mitte, &Einstellungen::WBuchungsart2},
+        {"Absender/Empfänger", A::Links, &Einstellungen::WAbsender2},
+        {"Verwendungszweck", A::Links, &Einstellungen::WVerwendungszweck2},
+        {"+/-", A::Mitte, &Einstellungen::WSollhaben2},
+        {"Betrag", A::Rechts, &Einstellungen::WBetrag2},
+    };
+    if (e.SummeB) s.push_back({"Kontostand", A::Rechts, &Einstellungen::WKontostand2});
+    return s;
+}
+
+std::vector<GridSpalte> Aufbauen(const std::vector<Spaltenplan>& plan, const Einstellungen& e, bool titelMittig) {
+    std::vector<GridSpalte> spalten;
+    for (const auto& p : plan) {
+        GridSpalte s;
+        s.titel = p.titel;
+        s.zellAusrichtung = p.ausrichtung;
+        s.titelAusrichtung = titelMittig ? A::Mitte : p.ausrichtung;
+        s.breite = p.breite ? e.*(p.breite) : GridStandardSpaltenbreite;
+        s.grau = s.titel == "Kontostand";
+        spalten.push_back(s);
+    }
+    return spalten;
+}
+
+std::vector<std::string> Titelzeile(const GridInhalt& g) {
+    std::vector<std::string> z;
+    for (const auto& s : g.spalten) z.push_back(s.titel);
+    return z;
+}
+
+std::string Text(const FesterText<10>& t) { return Cp1252ZuUtf8(t.text()); }
+std::string Text(const FesterText<30>& t) { return Cp1252ZuUtf8(t.text()); }
+std::string Text(const FesterText<50>& t) { return Cp1252ZuUtf8(t.text()); }
+
+std::string Vorzeichen(char c) { return Cp1252ZuUtf8(std::string(1, c)); }
+
+int Summe(const std::vector<GridSpalte>& s, std::size_t ohneLetzte) {
+    int breite = 0;
+    for (std::size_t i = 0; i + ohneLetzte < s.size(); ++i) breite += s[i].breite;
+    return breite;
+}
+
+}  // namespace
+
+void Spaltenlayout1(const Programmzustand& z, GridInhalt& g, Tabellenanzeige& a) {
+    const Einstellungen& e = z.einstellungen;
+    g.spalten = Aufbauen(Spalten1(e), e, false);
+    g.zeilenhoehe = e.Tab1ZeiAbst;
+    if (g.zeilen.empty()) g.zeilen.push_back({});
+    g.zeilen[0] = Titelzeile(g);
+    a.kontostandBoxenSichtbar = e.SummeB;
+    a.PKontostandLinks = Summe(g.spalten, 1) + 25;
+    a.PBetragLinks = Summe(g.spalten, e.SummeB ? 2 : 1) + 25;
+}
+
+void Spaltenlayout2(const Programmzustand& z, GridInhalt& g) {
+    const Einstellungen& e = z.einstellungen;
+    g.spalten = Aufbauen(Spalten2(e), e, true);
+    g.zeilenhoehe = e.Tab2ZeiAbst;
+    if (g.zeilen.empty()) g.zeilen.push_back({});
+    g.zeilen[0] = Titelzeile(g);
+}
+
+Tabellenanzeige TabellenFuellen(Programmzustand& z, double jetzt) {
+    const Einstellungen& e = z.einstellungen;
+    Tabellenanzeige a;
+    a.waehrung = e.Waehrung;
+    a.PSummeG = e.SummeGan;
+    a.PSummeZ = e.SummeZan;
+    a.PSummeL = e.SummeLan;
+    a.fontName = e.FontName;
+    a.fontSize = e.FontSize;
+    a.gruppe1Titel = "Getätigte Buchungen - " + z.Kontodatei;
+
+    Spaltenlayout1(z, a.Stringgrid1, a);
+    Spaltenlayout2(z, a.StringGrid2);
+    const std::size_t spalten1 = a.Stringgrid1.spalten.size();
+    const std::size_t spalten2 = a.StringGrid2.spalten.size();
+
+    Waehrungsangabe w{e.Waehrung, e.Eurokurs};
+    const Waehrungsanzeige& an = z.anzeige;
+    auto betrag = [&](std::int64_t v) { return BetragText(v, an.RBDMBetrag, an.RBEURBetrag, w); };
+    // Index of the amount column: before the balance column when it exists.
+    const std::size_t betragSpalte = spalten1 - (e.SummeB ? 2 : 1);
+
+    for (std::size_t i = 1; i <= z.Anzahl; ++i) {
+        const TBuchung& b = z.Buchungen[i];
+        if (b.Satzart == SatzGetaetigt) {
+            std::vector<std::string> r;
+            if (e.AuszugsdatAn) {
+                r.push_back(std::to_string(b.Auszugsnr) + " / " + std::to_string(b.Auszugsjahr));
+                r.push_back(DatumText(b.Auszugsdatum));
+            }
+            r.push_back(DatumText(b.Wertdatum));
+            r.push_back(Text(b.Buchungsart));
+            r.push_back(Text(b.Absender));
+            r.push_back(Text(b.Verwendungszweck));
+            if (e.BuchungsdatAn) r.push_back(DatumText(b.Buchungsdatum));
+            r.push_back(Vorzeichen(b.SollHaben));
+            r.push_back(betrag(b.Betrag));
+            r.resize(spalten1);
+            a.Stringgrid1.zeilen.push_back(std::move(r));
+        } else if (b.Satzart == SatzStartwert) {
+            std::vector<std::string> r(spalten1);
+            r[0] = "Startwert";
+            // Without the balance column the start balance shows as a signed amount.
+            if (!e.SummeB) r[betragSpalte] = BasisBetragText(b.vorzeichenBetrag(), w);
+            a.Stringgrid1.zeilen.push_back(std::move(r));
+        } else if (b.Satzart == SatzGeplant) {
+            std::vector<std::string> r = {DatumText(b.Wertdatum), Text(b.Buchungsart), Text(b.Absender),
+                                          Text(b.Verwendungszweck), Vorzeichen(b.SollHaben), betrag(b.Betrag)};
+            r.resize(spalten2);
+            a.StringGrid2.zeilen.push_back(std::move(r));
+        }
+    }
+    if (a.Stringgrid1.zeilen.size() == 1) a.Stringgrid1.zeilen.emplace_back(spalten1);
+    if (a.StringGrid2.zeilen.size() == 1) a.StringGrid2.zeilen.emplace_back(spalten2);
+
+    a.summen = SummenBerechnen(z, jetzt);
+    if (e.SummeB) {
+        auto salden = LaufenderKontostand(z);
+        for (std::size_t r = 0; r < salden.size(); ++r)
+            a.Stringgrid1.zeilen[r + 1][spalten1 - 1] =
+                BetragText(salden[r], an.RBDMKontostand, an.RBEURKontostand, w);
+    }
+    return a;
+}
+
+void Spaltenbreiten1Merken(Programmzustand& z, const std::vector<int>& breiten) {
+    Einstellungen& e = z.einstellungen;
+    auto plan = Spalten1(e);
+    // The first column is skipped, as it always has been.
+    for (std::size_t i = 1; i < plan.size() && i < breiten.size(); ++i)
+        if (plan[i].breite) e.*(plan[i].breite) = breiten[i];
+}
+
+void Spaltenbreiten2Merken(Programmzustand& z, const std::vector<int>& breiten) {
+    Einstellungen& e = z.einstellungen;
+    auto plan = Spalten2(e);
+    for (std::size_t i = 1; i < plan.size() && i < breiten.size(); ++i) e.*(plan[i].breite) = breiten[i];
+}
+
+}  // namespace verdalo

@@ -1,0 +1,85 @@
+#pragma once
+// The program's settings, named by their value names in the settings store.
+
+#include <cstdint>
+#include <string>
+
+namespace verdalo {
+
+class Registry;
+class Plattform;
+struct Programmzustand;
+
+struct Einstellungen {
+    // Global values
+    std::int32_t Tab1ZeiAbst = 18;
+    std::int32_t Tab2ZeiAbst = 18;
+    std::int32_t StartB = 3;
+    std::int32_t KorrV = 0;
+    std::int32_t KorrH = 0;
+    bool StatusAN = true;
+    bool SummeGan = true;
+    bool SummeZan = true;
+    bool SummeLan = true;
+    std::string FontName = "Arial";
+    std::string Tabellenformat;  // the start password, scrambled
+    std::int32_t FontSize = 9;
+    bool Autospeichern = false;  // start password switched on
+    std::string AusstellOrt;
+    std::string Pfad;            // data directory with trailing separator
+
+    // Per-account values
+    double LM = 0;               // first day not yet examined by the standing-order pass
+    double Zinsen = 2;
+    double Sollzinsen = 9;
+    double Eurokurs = 1.95583;
+    std::string Waehrung = "DM";
+    bool Sort1 = true;
+    bool Sort2 = true;
+    std::string SortBy = "normal";
+    bool BuchungsdatAn = false;
+    bool AuszugsdatAn = true;
+    bool SummeB = true;
+    bool SummeBD = true;
+    std::string Kontoinhaber;
+    std::string Kontobezeichnung;
+    std::string Institut;
+    std::string Kontonummer;
+    std::string Bankleitzahl;
+    std::int32_t WAuszugsdatum = 75;
+    std::int32_t WWertdatum = 100;
+    std::int32_t WBuchungsart = 50;
+    std::int32_t WAbsender = 150;
+    std::int32_t WBuchungsdatum = 75;
+    std::int32_t WVerwendungszweck = 150;
+    std::int32_t WSollhaben = 25;
+    std::int32_t WBetrag = 100;
+    std::int32_t WKontostand = 100;
+    std::int32_t WBuchungsart2 = 50;
+    std::int32_t WAbsender2 = 150;
+    std::int32_t WVerwendungszweck2 = 150;
+    std::int32_t WSollhaben2 = 25;
+    std::int32_t WBetrag2 = 100;
+    std::int32_t WKontostand2 = 100;
+    bool EURBetrag = false;
+    bool EURKontostand = false;
+    bool DMKontostand = true;
+    bool DMBetrag = true;
+    bool Wert20 = true;          // value "20": form size 20 rather than 24
+    bool TabGepan = true;
+};
+
+// Key of an account's values: the program key, "\", then the account file's full path.
+// With no account open this is the program key itself.
+std::string KontoSchluessel(const std::string& kontodatei);
+
+// Reads every value with its default (one bad value does not spoil the others), sets
+// Kontodatei from "Datei", then the per-account values of that Kontodatei, then the four
+// currency check boxes and RB20. Global key unreadable: error 312, globals unchanged.
+void EinstellungenLesen(Programmzustand& z, Registry& r, Plattform& p);
+// Writes every value (Datei := Kontodatei) in one transaction. Error 311 for the global key.
+void EinstellungenSchreiben(Programmzustand& z, Registry& r, Plattform& p);
+// Writes only "Datei" := Kontodatei; error 313 when that fails.
+void DateiMerken(Programmzustand& z, Registry& r, Plattform& p);
+
+}  // namespace verdalo
