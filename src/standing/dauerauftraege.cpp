@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ledger/datum.h"
+#include "ledger/fehler.h"
 #include "ledger/kontodatei.h"
 #include "ledger/programmzustand.h"
 #include "ledger/sortierung.h"
@@ -83,7 +84,7 @@ bool DauerauftragPruefen(Programmzustand& z, const TBuchung& auftrag, double tag
     auto t = KalendertagVon(tag);
     if (!t || auftrag.Auszugsnr != t->tag) return true;
     auto c = Vergleichsdatum(*t);
-    if (!c || *c < auftrag.Wertdatum) return true;
+    if (!c || *c + 1 < auftrag.Wertdatum) return true;
     const bool jahreswechsel = t->monat == 12;
     const unsigned folgemonat = jahreswechsel ? 1 : t->monat + 1;
     if (!IntervallPasst(auftrag, folgemonat, t->tag)) return true;
@@ -101,6 +102,7 @@ bool DauerauftraegePruefen(Programmzustand& z, double tag) {
 
 void DauerauftraegeAusfuehren(Programmzustand& z, Umgebung& u) {
     double& lm = z.einstellungen.LM;
+    const double lmVorher = lm;
     const std::uint16_t anzahlVorher = z.Anzahl;
     if (lm == 0) lm = MonatZurueck(u.uhr.heute());
 
@@ -125,7 +127,14 @@ void DauerauftraegeAusfuehren(Programmzustand& z, Umgebung& u) {
 
     EinstellungenSchreiben(z, u.registry, u.plattform);
     if (z.Anzahl != anzahlVorher) {
-        KontodateiSpeichern(z, z.Kontodatei);
+        try {
+            KontodateiSpeichern(z, z.Kontodatei);
+        } catch (const VerdaloFehler&) {
+            // The bookings did not reach the file, so the next pass must create them again.
+            lm = lmVorher;
+            EinstellungenSchreiben(z, u.registry, u.plattform);
+            throw;
+        }
         BuchungenSortieren(z);
     }
     if (voll) u.plattform.meldung(TabelleVollText);

@@ -319,7 +319,7 @@ TEST_F(AltDateiTest, FehlendeDateiBrichtVorDemSchreibenAb) {
 }
 
 TEST_F(AltDateiTest, VorhandenesZielWirdNieUeberschrieben) {
-    for (const std::string& ziel : {"Haus.vrd", "Haus.old", "Haus.bak"}) {
+    for (const char* ziel : {"Haus.vrd", "Haus.old", "Haus.bak"}) {
         SCOPED_TRACE(ziel);
         std::filesystem::remove_all(tmp.pfad());
         std::filesystem::create_directory(tmp.pfad());
@@ -426,7 +426,9 @@ TEST_F(AltDateiTest, GescheitertesUmbenennenWirdRueckgaengigGemacht) {
         EXPECT_EQ(Namen(), f.danach);
         EXPECT_EQ(Lesen(f.danach.count("Haus.kb") ? kb : old), altInhalt);
         EXPECT_EQ(Lesen(kb2), begleitInhalt);
-        if (f.danach.count("Haus.vrd")) EXPECT_EQ(Kontodatei(vrd).size(), 3u);
+        if (f.danach.count("Haus.vrd")) {
+            EXPECT_EQ(Kontodatei(vrd).size(), 3u);
+        }
     }
 }
 

@@ -53,8 +53,8 @@ TEST(KontoEintrag, FelderLiegenAnIhrenStellen) {
     EXPECT_EQ(std::string(s.begin() + 3, s.begin() + 3 + 19), "/home/anna/Haus.vrd");
     EXPECT_EQ(s[258], 15);
     EXPECT_EQ(std::string(s.begin() + 259, s.begin() + 274), "123456789012345");
-    EXPECT_EQ(s[274], 10);
-    EXPECT_EQ(std::string(s.begin() + 275, s.begin() + 285), "Giro M\xE4rz");  // plain, not substituted
+    EXPECT_EQ(s[274], 9);
+    EXPECT_EQ(std::string(s.begin() + 275, s.begin() + 284), "Giro M\xE4rz");  // plain, not substituted
     EXPECT_EQ(s[315], 0);
     EXPECT_EQ(bytes::LeseI64(&s[316]), -1234567890123LL);
     EXPECT_EQ(KontoEintragDekodieren(s.data()), e);

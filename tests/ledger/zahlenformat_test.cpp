@@ -1,1 +1,66 @@
 #include <gtest/gtest.h>
+
+#include "ledger/zahlenformat.h"
+
+namespace verdalo {
+namespace {
+
+TEST(Zahlenformat, DeutscheSchreibweise) {
+    struct Fall {
+        long double wert;
+        const char* text;
+    } faelle[] = {
+        {0, "0,00"},
+        {1234.5L, "1.234,50"},
+        {-1234.5L, "-1.234,50"},
+        {999.995L, "1.000,00"},
+        {0.005L, "0,01"},
+        {-0.001L, "0,00"},
+        {1000000, "1.000.000,00"},
+        {1.005L, "1,01"},  // halves away from zero after 18 digits
+        {123456789.125L, "123.456.789,13"},
+        {12345678901.25L, "12.345.678.901,00"},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(ZahlFormatieren(f.wert), f.text) << static_cast<double>(f.wert);
+    // Eleven significant digits: beyond nine integer digits the decimals are cut.
+    EXPECT_EQ(ZahlFormatieren(1234567890.55L), "1.234.567.890,60");
+    EXPECT_EQ(ZahlFormatieren(99999999999.0L), "99.999.999.999,00");
+    EXPECT_EQ(ZahlFormatieren(123456789012.0L), "1,2345678901E+11");
+}
+
+TEST(Zahlenformat, BetragTexte) {
+    Waehrungsangabe dm{"DM", 1.95583};
+    EXPECT_EQ(BasisBetragText(12345000, dm), "1.234,50 DM");
+    EXPECT_EQ(EuroBetragText(19558300, dm), "1.000,00 EUR");
+    EXPECT_EQ(BetragText(12345000, true, true, dm), "1.234,50 DM = 631,19 EUR");
+    Waehrungsangabe zwei{"DM", 2};
+    EXPECT_EQ(BetragText(1000000, true, true, zwei), "100,00 DM = 50,00 EUR");
+    EXPECT_EQ(BetragText(1000000, false, true, zwei), "50,00 EUR");
+    EXPECT_EQ(BetragText(1000000, true, false, zwei), "100,00 DM");
+    EXPECT_EQ(BetragText(1000000, false, false, zwei), "50,00 EUR");
+}
+
+TEST(Zahlenformat, EingabeInBasisUndEuro) {
+    EXPECT_EQ(BetragAusEingabe(10.0L, true, 1.95583), 195583);
+    EXPECT_EQ(BetragAusEingabe(12.34L, true, 2), 246800);
+    EXPECT_EQ(BetragAusEingabe(1.5L, false, 2), 15000);
+    // An exact half goes to the even neighbour.
+    EXPECT_EQ(BetragAusEingabe(0.00005L, false, 2), 0);
+    EXPECT_EQ(BetragAusEingabe(0.00015L, false, 2), 2);
+}
+
+TEST(Zahlenformat, ZahlenLesen) {
+    EXPECT_EQ(*ZahlLesen(" 12,5 "), 12.5L);
+    EXPECT_EQ(*ZahlLesen("-3"), -3.0L);
+    EXPECT_EQ(*ZahlLesen("1,5E2"), 150.0L);
+    EXPECT_EQ(*ZahlLesen(",5"), 0.5L);
+    for (const char* falsch : {"", "12a", "1.234,56", "1,2,3", "e5", "-", "1E"})
+        EXPECT_FALSE(ZahlLesen(falsch)) << falsch;
+    EXPECT_EQ(*GanzzahlLesen(" -42 "), -42);
+    EXPECT_EQ(*GanzzahlLesen("2147483647"), 2147483647);
+    EXPECT_EQ(*GanzzahlLesen("-2147483648"), -2147483647 - 1);
+    for (const char* falsch : {"", "2147483648", "1,5", "x", "+"}) EXPECT_FALSE(GanzzahlLesen(falsch)) << falsch;
+}
+
+}  // namespace
+}  // namespace verdalo

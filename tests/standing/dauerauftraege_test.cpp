@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ledger/datum.h"
+#include "ledger/fehler.h"
 #include "ledger/kontodatei.h"
 #include "platform/registry.h"
 #include "settings/einstellungen.h"
@@ -75,6 +76,11 @@ TEST(DauerauftragPruefen, ErzeugtGeplanteBuchungenNachFahrplan) {
          Tag(1999, 3, 20), {{"15.03.1999", "15.04.1999"}}},
         {"monatlich, erste Ausführung erst im Juni", Auftrag(1, 15, Tag(1999, 6, 15)), Tag(1999, 3, 1),
          Tag(1999, 5, 31), {{"15.05.1999", "15.06.1999"}}},
+        // Orders from files written elsewhere may start on another day than their own.
+        {"erste Ausführung einen Tag nach dem Vergleichsdatum", Auftrag(1, 15, Tag(1999, 4, 16)),
+         Tag(1999, 3, 1), Tag(1999, 3, 31), {{"15.03.1999", "15.04.1999"}}},
+        {"erste Ausführung zwei Tage nach dem Vergleichsdatum", Auftrag(1, 15, Tag(1999, 4, 17)),
+         Tag(1999, 3, 1), Tag(1999, 4, 30), {{"15.04.1999", "15.05.1999"}}},
         {"alle 3 Monate ab Januar", Auftrag(3, 10, Tag(2000, 1, 10)), Tag(1999, 11, 1), Tag(2000, 3, 31),
          {{"10.12.1999", "10.01.2000"}, {"10.03.2000", "10.04.2000"}}},
         {"alle 2 Monate ab Februar", Auftrag(2, 5, Tag(2000, 2, 5)), Tag(2000, 1, 1), Tag(2000, 12, 31),
@@ -290,6 +296,24 @@ TEST_F(DauerauftraegeAusfuehrenTest, OhneNeueBuchungBleibtDieDateiUnberuehrt) {
 
     EXPECT_EQ(z.Anzahl, 1);
     EXPECT_FALSE(std::filesystem::exists(z.Kontodatei));
+    EXPECT_EQ(GespeichertesLM(t), Tag(1999, 3, 21));
+}
+
+TEST_F(DauerauftraegeAusfuehrenTest, NichtGespeicherteBuchungenWerdenBeimNaechstenLaufErneutAngelegt) {
+    z.Kontodatei = (t.verzeichnis.pfad() / "fehlt" / "giro.vrd").string();
+    TabelleSetzen(z, {Auftrag(1, 15, Tag(1999, 4, 15))});
+    z.einstellungen.LM = Tag(1999, 3, 10);
+    t.uhr.stellen(Mittag(1999, 3, 20));
+
+    EXPECT_THROW(Ausfuehren(), DateiFehler);
+    EXPECT_EQ(GespeichertesLM(t), Tag(1999, 3, 10));
+
+    // Once the folder exists, a new load books the same day again.
+    std::filesystem::create_directory(t.verzeichnis.pfad() / "fehlt");
+    TabelleSetzen(z, {Auftrag(1, 15, Tag(1999, 4, 15))});
+    Ausfuehren();
+    EXPECT_EQ(GeplanteDaten(z), std::vector<std::string>{"15.04.1999"});
+    EXPECT_EQ(KontodateiLesen(z.Kontodatei).anzahl, 2);
     EXPECT_EQ(GespeichertesLM(t), Tag(1999, 3, 21));
 }
 
