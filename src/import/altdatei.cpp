@@ -160,7 +160,10 @@ std::string AltDateiKonvertieren(const std::string& altpfad, const Umbenenner& u
 
     // Written complete under a temporary name, then moved into place without replacing.
     std::filesystem::path neu(neupfad);
-    const std::string temppfad = (neu.parent_path() / ("." + neu.filename().string() + ".neu")).string();
+    std::string tempname = ".";
+    tempname += neu.filename().string();
+    tempname += ".neu";
+    const std::string temppfad = (neu.parent_path() / tempname).string();
     DateiAtomarSchreiben(temppfad, daten);
     if (!umbenennen(temppfad, neupfad)) {
         int e = errno;

@@ -11,6 +11,9 @@
 
 namespace verdalo::bytes {
 
+// A length byte beyond its field's capacity: damaged data.
+[[noreturn]] void LaengenFehler(const char* feld, unsigned laenge, std::size_t kapazitaet);
+
 inline std::uint16_t LeseU16(const std::uint8_t* p) {
     return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
 }
@@ -35,10 +38,7 @@ inline void SchreibeDouble(std::uint8_t* p, double v) { SchreibeU64(p, std::bit_
 // Reads a length byte and N characters; a length beyond N is damaged data.
 template <std::size_t N>
 FesterText<N> LeseText(const std::uint8_t* p, const char* feld) {
-    if (p[0] > N)
-        throw BereichsFehler(std::string("Das Feld „") + feld + "“ hat die Länge " +
-                             std::to_string(p[0]) + ", erlaubt sind höchstens " + std::to_string(N) +
-                             " Zeichen.");
+    if (p[0] > N) LaengenFehler(feld, p[0], N);
     FesterText<N> t;
     t.laenge = p[0];
     std::memcpy(t.zeichen.data(), p + 1, N);

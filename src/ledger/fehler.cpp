@@ -1,5 +1,7 @@
 #include "ledger/fehler.h"
 
+#include "ledger/bytes.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -25,3 +27,15 @@ std::string SystemGrund(int errnum) {
 }
 
 }  // namespace verdalo
+
+namespace verdalo::bytes {
+
+void LaengenFehler(const char* feld, unsigned laenge, std::size_t kapazitaet) {
+    std::string text = "Das Feld „";
+    text += feld;
+    text += "“ hat die Länge " + std::to_string(laenge) + ", erlaubt sind höchstens " +
+            std::to_string(kapazitaet) + " Zeichen.";
+    throw BereichsFehler(text);
+}
+
+}  // namespace verdalo::bytes

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs (Debian 12).
+set -euo pipefail
+
+PAKETE=(
+  build-essential cmake ninja-build pkg-config
+  libsqlite3-dev
+  libgtest-dev googletest libbenchmark-dev
+)
+
+if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${PAKETE[@]}" >/dev/null
