@@ -127,6 +127,8 @@ void DauerauftraegeAusfuehren(Programmzustand& z, Umgebung& u) {
 
     EinstellungenSchreiben(z, u.registry, u.plattform);
     if (z.Anzahl != anzahlVorher) {
+        // Sorted first, so that the file keeps its group order.
+        BuchungenSortieren(z);
         try {
             KontodateiSpeichern(z, z.Kontodatei);
         } catch (const VerdaloFehler&) {
@@ -135,7 +137,6 @@ void DauerauftraegeAusfuehren(Programmzustand& z, Umgebung& u) {
             EinstellungenSchreiben(z, u.registry, u.plattform);
             throw;
         }
-        BuchungenSortieren(z);
     }
     if (voll) u.plattform.meldung(TabelleVollText);
 }

@@ -34,10 +34,13 @@ struct ZahlFeld {
     double E::*feld;
     double standard;
 };
+// A missing string reads as empty unless the value also takes its default when empty;
+// "standard" is what a value of another type reads as.
 struct TextFeld {
     const char* name;
     std::string E::*feld;
     const char* standard;
+    const char* fehlend;
     bool global;
 };
 
@@ -94,15 +97,16 @@ const ZahlFeld ZahlFelder[] = {
 
 // Tabellenformat has no default and is covered on its own.
 const TextFeld TextFelder[] = {
-    {"FontName", &E::FontName, "Arial", true},
-    {"AusstellOrt", &E::AusstellOrt, "", true},
-    {"Waehrung", &E::Waehrung, "DM", false},
-    {"SortBy", &E::SortBy, "normal", false},
-    {"Kontoinhaber", &E::Kontoinhaber, "", false},
-    {"Kontobezeichnung", &E::Kontobezeichnung, "", false},
-    {"Institut", &E::Institut, "", false},
-    {"Kontonummer", &E::Kontonummer, "", false},
-    {"Bankleitzahl", &E::Bankleitzahl, "", false},
+    {"FontName", &E::FontName, "Arial", "Arial", true},
+    {"AusstellOrt", &E::AusstellOrt, "", "", true},
+    {"Waehrung", &E::Waehrung, "DM", "DM", false},
+    // The order treats an empty SortBy as "normal".
+    {"SortBy", &E::SortBy, "normal", "", false},
+    {"Kontoinhaber", &E::Kontoinhaber, "", "", false},
+    {"Kontobezeichnung", &E::Kontobezeichnung, "", "", false},
+    {"Institut", &E::Institut, "", "", false},
+    {"Kontonummer", &E::Kontonummer, "", "", false},
+    {"Bankleitzahl", &E::Bankleitzahl, "", "", false},
 };
 
 // Every value away from its default. SortBy stays readable with AuszugsdatAn switched off.
@@ -126,14 +130,21 @@ void ErwarteGleich(const Einstellungen& ist, const Einstellungen& soll, const st
     EXPECT_EQ(ist.Tabellenformat, soll.Tabellenformat) << wo << ": Tabellenformat";
 }
 
-void ErwarteKontoStandard(const Einstellungen& e, const std::string& wo) {
-    for (const auto& f : GanzzahlFelder)
-        if (!f.global) EXPECT_EQ(e.*f.feld, f.standard) << wo << ": " << f.name;
-    for (const auto& f : SchalterFelder)
-        if (!f.global) EXPECT_EQ(e.*f.feld, f.standard) << wo << ": " << f.name;
+// Every value of the chosen kind reads as it does when missing from the store.
+void ErwarteFehlend(const Einstellungen& e, bool auchGlobale, const std::string& wo) {
+    for (const auto& f : GanzzahlFelder) {
+        if (f.global && !auchGlobale) continue;
+        EXPECT_EQ(e.*f.feld, f.standard) << wo << ": " << f.name;
+    }
+    for (const auto& f : SchalterFelder) {
+        if (f.global && !auchGlobale) continue;
+        EXPECT_EQ(e.*f.feld, f.standard) << wo << ": " << f.name;
+    }
     for (const auto& f : ZahlFelder) EXPECT_EQ(e.*f.feld, f.standard) << wo << ": " << f.name;
-    for (const auto& f : TextFelder)
-        if (!f.global) EXPECT_EQ(e.*f.feld, f.standard) << wo << ": " << f.name;
+    for (const auto& f : TextFelder) {
+        if (f.global && !auchGlobale) continue;
+        EXPECT_EQ(e.*f.feld, f.fehlend) << wo << ": " << f.name;
+    }
 }
 
 const std::string Giro = "/home/anna/giro.vrd";
@@ -159,10 +170,14 @@ TEST_F(EinstellungenTest, FreshInstallationReadsEveryDefault) {
     lesen();
 
     const Einstellungen& e = z.einstellungen;
-    for (const auto& f : GanzzahlFelder) EXPECT_EQ(e.*f.feld, f.standard) << f.name;
-    for (const auto& f : SchalterFelder) EXPECT_EQ(e.*f.feld, f.standard) << f.name;
-    for (const auto& f : ZahlFelder) EXPECT_EQ(e.*f.feld, f.standard) << f.name;
-    for (const auto& f : TextFelder) EXPECT_EQ(e.*f.feld, f.standard) << f.name;
+    ErwarteFehlend(e, true, "neu");
+    EXPECT_EQ(e.Tab1ZeiAbst, 18);
+    EXPECT_EQ(e.StartB, 3);
+    EXPECT_EQ(e.FontName, "Arial");
+    EXPECT_EQ(e.Eurokurs, 1.95583);
+    EXPECT_EQ(e.Waehrung, "DM");
+    EXPECT_EQ(e.WAbsender, 150);
+    EXPECT_EQ(e.WSollhaben2, 25);
     EXPECT_EQ(e.Tabellenformat, "");
     EXPECT_EQ(z.Kontodatei, "");
     EXPECT_TRUE(z.anzeige.RBDMBetrag);
@@ -317,8 +332,6 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const E& e) { EXPECT_TRUE(e.EURBetrag); }},
         Lesefall{"SchalterAlsBinaer", false, "EURKontostand", Registrywert::Bytes({1}),
                  [](const E& e) { EXPECT_FALSE(e.EURKontostand); }},
-        Lesefall{"SortByAlsZahl", false, "SortBy", Registrywert::Zahl(2),
-                 [](const E& e) { EXPECT_EQ(e.SortBy, "normal"); }},
         Lesefall{"KontonummerAlsZahl", false, "Kontonummer", Registrywert::Zahl(12345),
                  [](const E& e) { EXPECT_EQ(e.Kontonummer, ""); }},
         Lesefall{"TabellenformatAlsZahl", true, "Tabellenformat", Registrywert::Zahl(3),
@@ -373,17 +386,25 @@ TEST_F(EinstellungenTest, SeveralBadValuesLeaveTheOthersIntact) {
 TEST_F(EinstellungenTest, WithoutStatementDataTheOrderIsByValueDate) {
     struct Fall {
         bool auszugsdatAn;
-        const char* gespeichert;
+        Registrywert gespeichert;
         const char* gelesen;
     };
-    const Fall faelle[] = {{false, "ad", "wd"}, {false, "normal", "wd"}, {true, "ad", "ad"}, {true, "normal", "normal"}};
+    const Fall faelle[] = {
+        {false, Registrywert::Zeichenkette("ad"), "wd"},
+        {false, Registrywert::Zeichenkette("normal"), "wd"},
+        {false, Registrywert::Zahl(2), "wd"},
+        {true, Registrywert::Zeichenkette("ad"), "ad"},
+        {true, Registrywert::Zeichenkette("wd"), "wd"},
+        {true, Registrywert::Zahl(2), "normal"},
+    };
     const std::string konto = KontoSchluessel(Giro);
     reg.schreiben(HauptSchluessel, "Datei", Registrywert::Zeichenkette(Giro));
     for (const auto& f : faelle) {
         reg.schreiben(konto, "AuszugsdatAn", Registrywert::Zahl(f.auszugsdatAn ? 1 : 0));
-        reg.schreiben(konto, "SortBy", Registrywert::Zeichenkette(f.gespeichert));
+        reg.schreiben(konto, "SortBy", f.gespeichert);
+        z.einstellungen.SortBy = "vorher";
         lesen();
-        EXPECT_EQ(z.einstellungen.SortBy, f.gelesen) << f.auszugsdatAn << " " << f.gespeichert;
+        EXPECT_EQ(z.einstellungen.SortBy, f.gelesen) << f.auszugsdatAn << " " << f.gelesen;
         EXPECT_EQ(z.einstellungen.AuszugsdatAn, f.auszugsdatAn);
     }
 }
@@ -437,7 +458,7 @@ TEST_F(EinstellungenTest, OpeningAnotherAccountReadsItsOwnValues) {
     Einstellungen ohneEigene = z.einstellungen;
     ohneEigene.Waehrung = "DM";
     ohneEigene.Eurokurs = 1.95583;
-    ErwarteKontoStandard(ohneEigene, "Sparkonto");
+    ErwarteFehlend(ohneEigene, false, "Sparkonto");
     // Global values are shared by both accounts.
     EXPECT_EQ(z.einstellungen.Tab1ZeiAbst, giro.Tab1ZeiAbst);
     EXPECT_EQ(z.einstellungen.FontName, giro.FontName);

@@ -271,13 +271,11 @@ TEST_F(DauerauftraegeAusfuehrenTest, BuchtFaelligeTageBisHeuteUndSpeichert) {
     for (std::size_t i = 1; i <= z.Anzahl; ++i) arten.push_back(z.Buchungen[i].Satzart);
     EXPECT_EQ(arten, (std::vector<std::uint8_t>{SatzStartwert, SatzGetaetigt, SatzGeplant, SatzDauerauftrag}));
 
-    // The file was written before sorting: the new booking follows the loaded records.
+    // The file holds the sorted table, in group order.
     GeleseneKontodatei datei = KontodateiLesen(z.Kontodatei);
     ASSERT_EQ(datei.anzahl, 4);
-    EXPECT_EQ(datei.tabelle[1], z.Buchungen[1]);
-    EXPECT_EQ(datei.tabelle[2], z.Buchungen[2]);
-    EXPECT_EQ(datei.tabelle[3], auftrag);
-    EXPECT_EQ(datei.tabelle[4], z.Buchungen[3]);
+    for (std::size_t i = 1; i <= 4; ++i) EXPECT_EQ(datei.tabelle[i], z.Buchungen[i]) << i;
+    EXPECT_EQ(datei.tabelle[4], auftrag);
 
     // Loading again on the same day examines nothing.
     const auto dateiVorher = test::Lesen(z.Kontodatei);
