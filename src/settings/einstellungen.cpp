@@ -81,6 +81,7 @@ bool SchluesselOeffnen(Registry& r, const std::string& schluessel) {
 
 bool SchluesselLesbar(Registry& r, const std::string& schluessel) {
     try {
+        r.schluesselExistiert(schluessel);
         return true;
     } catch (const RegistryFehler&) {
         return false;
