@@ -174,20 +174,25 @@ void Registry::ausfuehren(const char* sql) {
     }
 }
 
+// The outermost level is a transaction, inner levels are savepoints, so that an inner
+// level that is not confirmed is undone even when the outer one is.
 Registry::Transaktion::Transaktion(Registry& r) : r_(r) {
-    if (r_.transaktionsTiefe_ == 0) r_.ausfuehren("BEGIN IMMEDIATE");
+    r_.ausfuehren(r_.transaktionsTiefe_ == 0 ? "BEGIN IMMEDIATE" : "SAVEPOINT innen");
     ++r_.transaktionsTiefe_;
 }
 
 Registry::Transaktion::~Transaktion() {
-    if (fertig_) return;
-    if (--r_.transaktionsTiefe_ == 0 && r_.db_) sqlite3_exec(r_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (fertig_ || !r_.db_) return;
+    if (--r_.transaktionsTiefe_ == 0)
+        sqlite3_exec(r_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    else
+        sqlite3_exec(r_.db_, "ROLLBACK TO innen; RELEASE innen", nullptr, nullptr, nullptr);
 }
 
 void Registry::Transaktion::bestaetigen() {
     if (fertig_) return;
     fertig_ = true;
-    if (--r_.transaktionsTiefe_ == 0) r_.ausfuehren("COMMIT");
+    r_.ausfuehren(--r_.transaktionsTiefe_ == 0 ? "COMMIT" : "RELEASE innen");
 }
 
 bool Registry::schluesselExistiert(std::string_view schluessel) {

@@ -256,6 +256,23 @@ TEST_F(RegistryTest, InnerConfirmationDoesNotSaveAnUnconfirmedOuterTransaction) 
     EXPECT_FALSE(reg.lesen("K", "B"));
 }
 
+TEST_F(RegistryTest, UnconfirmedInnerTransactionIsUndoneInsideAConfirmedOuterOne) {
+    {
+        Registry::Transaktion aussen(reg);
+        reg.schreiben("K", "A", Registrywert::Zahl(1));
+        {
+            Registry::Transaktion innen(reg);
+            reg.schreiben("K", "B", Registrywert::Zahl(2));
+        }
+        reg.schreiben("K", "C", Registrywert::Zahl(3));
+        aussen.bestaetigen();
+    }
+    Registry neu(datei);
+    EXPECT_EQ(neu.lesen("K", "A"), Registrywert::Zahl(1));
+    EXPECT_FALSE(neu.lesen("K", "B"));
+    EXPECT_EQ(neu.lesen("K", "C"), Registrywert::Zahl(3));
+}
+
 // Every operation of the store, for the damaged-file and missing-folder cases.
 const std::vector<std::pair<const char*, std::function<void(Registry&)>>>& Operationen() {
     static const std::vector<std::pair<const char*, std::function<void(Registry&)>>> ops = {
