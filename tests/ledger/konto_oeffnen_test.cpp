@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ledger/fehler.h"
 #include "ledger/kontenverzeichnis.h"
 #include "ledger/kontodatei.h"
 #include "ledger/konto_oeffnen.h"
@@ -146,6 +147,50 @@ TEST_F(KontoOeffnen, LetztesKontoBeimStart) {
     EXPECT_TRUE(t.plattform.fehler.empty());
     EXPECT_TRUE(z.Kontodatei.empty());
     EXPECT_EQ(z.Anzahl, 0);
+}
+
+}  // namespace
+}  // namespace verdalo
+
+#include "ledger/loeschen.h"
+
+namespace verdalo {
+namespace {
+
+using namespace test;
+
+TEST(Loeschen, ZeileFindetIhrenSlotUndLoeschenSchreibtDieDatei) {
+    Testumgebung t;
+    Programmzustand& z = t.zustand;
+    z.Kontodatei = t.verzeichnis.datei("k.vrd");
+    TabelleSetzen(z, {Satz(SatzStartwert, DatumStartwert, 100, '+'), Satz(SatzGetaetigt, Tag(2026, 1, 1), 1, '+', 2026, 1, "A"),
+                      Satz(SatzGetaetigt, Tag(2026, 1, 2), 2, '+', 2026, 2, "B"), Satz(SatzGeplant, Tag(2026, 3, 1), 3, '+', 0, 1, "P"),
+                      Satz(SatzDauerauftrag, Tag(2026, 1, 1), 4, '+', 1, 1, "D")});
+    EXPECT_EQ(SlotDerZeile(z, 1, false), 1u);
+    EXPECT_EQ(SlotDerZeile(z, 3, false), 3u);
+    EXPECT_EQ(SlotDerZeile(z, 4, false), 0u);
+    EXPECT_EQ(SlotDerZeile(z, 1, true), 4u);
+    EXPECT_EQ(SlotDerZeile(z, 2, true), 0u);
+
+    BuchungLoeschen(z, SlotDerZeile(z, 2, false));
+    ASSERT_EQ(z.Anzahl, 4);
+    std::string namen;
+    for (std::size_t i = 1; i <= z.Anzahl; ++i) namen += z.Buchungen[i].Absender.text() + ",";
+    EXPECT_EQ(namen, ",B,P,D,");
+    EXPECT_EQ(z.Buchungen[5], FreierSatz());
+    EXPECT_EQ(KontodateiLesen(z.Kontodatei).anzahl, 4);
+}
+
+TEST(Loeschen, NichtSchreibbareDateiLaesstDieTabelleStehen) {
+    Testumgebung t;
+    Programmzustand& z = t.zustand;
+    z.Kontodatei = t.verzeichnis.datei("fehlt/k.vrd");  // folder does not exist
+    TabelleSetzen(z, {Satz(SatzGetaetigt, Tag(2026, 1, 1), 1, '+', 2026, 1, "A"),
+                      Satz(SatzGetaetigt, Tag(2026, 1, 2), 2, '+', 2026, 2, "B")});
+    const Programmzustand vorher = z;
+    EXPECT_THROW(BuchungLoeschen(z, 1), DateiFehler);
+    EXPECT_EQ(z.Anzahl, 2);
+    for (std::size_t i = 1; i <= 3; ++i) EXPECT_EQ(z.Buchungen[i], vorher.Buchungen[i]);
 }
 
 }  // namespace
