@@ -1,0 +1,60 @@
+// Opening a full account (2500 records) in the main window until both grids are filled.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "ledger/kontodatei.h"
+#include "settings/einstellungen.h"
+#include "support/test_fensterfuehrung.h"
+#include "support/testumgebung.h"
+#include "ui/main_window.h"
+#include "widgets/imp_stringgrid.h"
+
+namespace verdalo {
+namespace {
+
+using namespace test;
+
+void HauptfensterKontoOeffnen(benchmark::State& state) {
+    Testumgebung t;
+    TestFensterfuehrung fenster;
+    Fensterkontext kontext{t.zustand, t.umgebung, fenster};
+    const std::string datei = t.verzeichnis.datei("voll.vrd");
+    {
+        Programmzustand z;
+        std::vector<TBuchung> saetze;
+        saetze.push_back(Satz(SatzStartwert, DatumStartwert, 10000000, '+', 1960, 1));
+        for (int i = 1; i < 2500; ++i)
+            saetze.push_back(Satz(i % 10 == 0 ? SatzGeplant : SatzGetaetigt, Tag(2000, 1, 1) + (i * 7919) % 9000,
+                                  1000 + i * 37, i % 3 ? '-' : '+', static_cast<std::uint16_t>(2000 + i % 25),
+                                  static_cast<std::uint16_t>(1 + i % 40), "Empfänger " + std::to_string(i % 50),
+                                  "Verwendungszweck Nummer " + std::to_string(i), "\xDC" "B"));
+        TabelleSetzen(z, saetze);
+        KontodateiSpeichern(z, datei);
+    }
+    TMainForm w(kontext);
+    w.FormShow();
+    for (auto _ : state) {
+        t.registry.schreiben(KontoSchluessel(datei), "LM", Registrywert::Double(Tag(2026, 12, 12)));
+        w.KontoAusVerzeichnisOeffnen(QString::fromStdString(datei));
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(w.Stringgrid1->RowCount());
+    }
+    if (w.Stringgrid1->RowCount() != 2252 || w.StringGrid2->RowCount() != 250)
+        state.SkipWithError("Tabellen nicht vollständig gefüllt");
+}
+BENCHMARK(HauptfensterKontoOeffnen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace verdalo
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

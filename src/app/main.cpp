@@ -1,0 +1,97 @@
+// verdalo: the desktop program.
+
+#include <QApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "ledger/fehler.h"
+#include "ledger/programmzustand.h"
+#include "ledger/umgebung.h"
+#include "platform/pfade.h"
+#include "platform/registry.h"
+#include "platform/uhr.h"
+#include "settings/optionen_dialog.h"
+#include "settings/start_fenster.h"
+#include "ui/cerror_dialog.h"
+#include "ui/fehler_dialog.h"
+#include "ui/fensterfuehrung.h"
+#include "ui/hilfefenster.h"
+#include "ui/info_fenster.h"
+#include "ui/konten_fenster.h"
+#include "ui/main_window.h"
+#include "ui/qt_plattform.h"
+
+namespace {
+
+bool AnzeigeVorhanden() {
+    auto gesetzt = [](const char* name) {
+        const char* w = std::getenv(name);
+        return w && *w;
+    };
+    return gesetzt("QT_QPA_PLATFORM") || gesetzt("DISPLAY") || gesetzt("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace verdalo;
+    if (!AnzeigeVorhanden()) {
+        std::fprintf(stderr,
+                     "Verdalo braucht eine grafische Oberfläche, aber es ist keine Anzeige gesetzt (DISPLAY); "
+                     "ohne Bildschirm starten Sie es mit: xvfb-run ./build-release/src/app/verdalo\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Verdalo");
+    QApplication::setApplicationDisplayName("Verdalo - Finanzverwaltung");
+    QApplication::setApplicationVersion(TInfoF::Version());
+    QApplication::setWindowIcon(QIcon(":/verdalo.svg"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    Pfade pfade;
+    try {
+        pfade = PfadeErmitteln();
+    } catch (const VerdaloFehler& f) {
+        QMessageBox::critical(nullptr, "Verdalo - Fehler", QString::fromStdString(f.what()));
+        return 1;
+    }
+    Registry registry(pfade.registryDatei());
+    QtPlattform plattform;
+    SystemUhr uhr;
+    Umgebung umgebung{registry, plattform, uhr, pfade};
+    auto zustand = std::make_unique<Programmzustand>();
+    QtFensterfuehrung fenster;
+    Fensterkontext kontext{*zustand, umgebung, fenster};
+
+    // Every window is created once, in this order, and lives until the end.
+    std::unique_ptr<TMainForm> haupt;
+    std::unique_ptr<Hilfefenster> hilfe;
+    std::unique_ptr<TFehlerF> fehler;
+    std::unique_ptr<TInfoF> info;
+    std::unique_ptr<TStartF> start;
+    std::unique_ptr<TOptionenF> optionen;
+    std::unique_ptr<TKontenF> konten;
+    try {
+        haupt = std::make_unique<TMainForm>(kontext);
+        hilfe = std::make_unique<Hilfefenster>(haupt.get());
+        fehler = std::make_unique<TFehlerF>(
+            [&plattform](const std::string& thema) { plattform.hilfe(thema); }, haupt.get());
+        info = std::make_unique<TInfoF>(haupt.get());
+        start = std::make_unique<TStartF>(kontext, haupt.get());
+        optionen = std::make_unique<TOptionenF>(kontext, haupt.get());
+        konten = std::make_unique<TKontenF>(kontext, haupt.get());
+    } catch (const std::exception& f) {
+        TCErrorF dialog(QString::fromStdString(f.what()));
+        dialog.exec();
+        return 1;
+    }
+    plattform.setzen(haupt.get(), fehler.get(), hilfe.get());
+    haupt->setNebenfenster({start.get(), optionen.get(), konten.get(), info.get()});
+
+    haupt->FormShow();
+    haupt->show();
+    return app.exec();
+}

@@ -1,0 +1,341 @@
+#include "ui/main_window.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+
+#include "ledger/datum.h"
+#include "ledger/fehler.h"
+#include "ledger/fehlermeldung.h"
+#include "ledger/kontenverzeichnis.h"
+#include "ledger/konto_oeffnen.h"
+#include "ledger/loeschen.h"
+#include "ledger/programmzustand.h"
+#include "ledger/umgebung.h"
+#include "platform/plattform.h"
+#include "platform/registry.h"
+#include "platform/uhr.h"
+#include "settings/einstellungen.h"
+#include "settings/optionen_dialog.h"
+#include "settings/start_fenster.h"
+#include "ui/info_fenster.h"
+#include "ui/konten_fenster.h"
+#include "ui/tabellen_anzeige.h"
+#include "widgets/imp_stringgrid.h"
+
+namespace verdalo {
+
+namespace {
+constexpr int MaxKontenMenue = 1001;
+}
+
+TMainForm::TMainForm(Fensterkontext& kontext, QWidget* parent) : QMainWindow(parent), k_(kontext) {
+    setObjectName("TMainForm");
+    setWindowTitle("Verdalo - Finanzverwaltung");
+    setWindowIcon(QIcon(":/verdalo.svg"));
+    aufbauen();
+    tabellenZeigen(false);
+    resize(750, 525);
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::setNebenfenster(const Nebenfenster& n) {
+    neben_ = n;
+    if (n.konten) connect(n.konten, &TKontenF::kontoOeffnen, this, &TMainForm::KontoAusVerzeichnisOeffnen);
+    if (n.optionen)
+        connect(n.optionen, &TOptionenF::EinstellungenGeaendert, this, &TMainForm::EinstellungenUebernommen);
+}
+
+bool TMainForm::kontoOffen() const { return !GroupBox1->isHidden(); }
+
+QFont TMainForm::tabellenSchrift() const {
+    const Einstellungen& e = k_.zustand.einstellungen;
+    QFont f(QString::fromStdString(e.FontName));
+    f.setPointSize(e.FontSize > 0 ? e.FontSize : 9);
+    return f;
+}
+
+void TMainForm::FormShow() {
+    Programmzustand& z = k_.zustand;
+    Umgebung& u = k_.umgebung;
+    z.Kontodatei.clear();
+    EinstellungenLesen(z, u.registry, u.plattform);
+
+    // The program directory and the window size of the last run.
+    ProgrammpfadMerken(z, u);
+    int breite = 750, hoehe = 525;
+    try {
+        if (auto w = u.registry.lesen(HauptSchluessel, "Breite"); w && w->typ == Werttyp::Ganzzahl) breite = w->ganzzahl;
+        if (auto w = u.registry.lesen(HauptSchluessel, "Hoehe"); w && w->typ == Werttyp::Ganzzahl) hoehe = w->ganzzahl;
+    } catch (const RegistryFehler&) {
+        FehlerMelden(z, u.plattform, 341, "Registry-Fehler");
+    }
+    resize(std::max(breite, 400), std::max(hoehe, 300));
+
+    if (neben_.start) k_.fenster.modalZeigen(*neben_.start);
+
+    StatusPanel[2]->setText("Verdalo - Finanzverwaltung");
+    StatusPanel[3]->setText("F1: Hilfe – Änderungen werden sofort gespeichert");
+    Timer1Timer();
+    Timer1->start();
+
+    try {
+        KontenLaden(u.pfade.kontenverzeichnis());
+    } catch (const VerdaloFehler& f) {
+        u.plattform.allgemeinerFehler(f.what());
+    }
+    kontenMenueFuellen();
+
+    if (!z.Kontodatei.empty()) {
+        tabellenZeigen(true);
+        auto a = LetztesKontoOeffnen(z, u);
+        if (a) {
+            anzeigen(*a);
+            KontoverzeichnisAktualisieren(z, u);
+        } else {
+            tabellenZeigen(false);
+        }
+    } else {
+        tabellenZeigen(false);
+    }
+    FormResize();
+}
+
+void TMainForm::closeEvent(QCloseEvent* e) {
+    Programmzustand& z = k_.zustand;
+    Umgebung& u = k_.umgebung;
+    try {
+        Registry::Transaktion t(u.registry);
+        u.registry.schreiben(HauptSchluessel, "Breite", Registrywert::Zahl(width()));
+        u.registry.schreiben(HauptSchluessel, "Hoehe", Registrywert::Zahl(height()));
+        t.bestaetigen();
+    } catch (const RegistryFehler&) {
+        FehlerMelden(z, u.plattform, 347, "Registry-Fehler");
+    }
+    EinstellungenSchreiben(z, u.registry, u.plattform);
+    Timer1->stop();
+    e->accept();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    FormResize();
+}
+
+void TMainForm::tabellenZeigen(bool sichtbar) {
+    PWelcome->setVisible(!sichtbar);
+    GroupBox1->setVisible(sichtbar);
+    GroupBox2->setVisible(sichtbar && k_.zustand.einstellungen.TabGepan);
+    PSummeH->setVisible(sichtbar);
+}
+
+void TMainForm::kontenMenueFuellen() {
+    KontenMenu->clear();
+    QDir verzeichnis(QString::fromStdString(k_.zustand.einstellungen.Pfad));
+    const QStringList dateien = verzeichnis.entryList({"*.vrd"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    int n = 0;
+    for (const QString& name : dateien) {
+        if (++n > MaxKontenMenue) break;
+        KontenMenu->addAction(name, this, [this, name] { MenuClick(name); });
+    }
+    if (dateien.isEmpty()) KontenMenu->addAction("(keine Kontodateien im Datenverzeichnis)")->setEnabled(false);
+}
+
+void TMainForm::nachKontoOeffnen(const std::optional<Tabellenanzeige>& a) {
+    if (!a) {
+        tabellenZeigen(kontoOffen() && !k_.zustand.Kontodatei.empty());
+        return;
+    }
+    tabellenZeigen(true);
+    FormResize();
+    anzeigen(*a);
+    kontenMenueFuellen();
+}
+
+void TMainForm::ffnen1Click() { nachKontoOeffnen(KontoOeffnenUeberDialog(k_.zustand, k_.umgebung)); }
+
+void TMainForm::MenuClick(const QString& dateiname) {
+    nachKontoOeffnen(BekanntesKontoOeffnen(k_.zustand, k_.umgebung, dateiname.toStdString()));
+}
+
+void TMainForm::KontoAusVerzeichnisOeffnen(const QString& pfad) {
+    nachKontoOeffnen(BekanntesKontoOeffnen(k_.zustand, k_.umgebung, pfad.toStdString()));
+}
+
+void TMainForm::KontenMenuZeigen() {
+    if (!neben_.konten || kontenMenueOffen_) return;
+    kontenMenueOffen_ = true;
+    k_.fenster.modalZeigen(*neben_.konten);
+    kontenMenueOffen_ = false;
+}
+
+void TMainForm::Neu3Click() {
+    Programmzustand& z = k_.zustand;
+    auto a = NeuesKontoAnlegen(z, k_.umgebung);
+    if (!a) return;
+    nachKontoOeffnen(a);
+    // The account holder data belong to the account before; the new one starts without.
+    Einstellungen& e = z.einstellungen;
+    e.Kontonummer.clear();
+    e.Kontoinhaber.clear();
+    e.Kontobezeichnung.clear();
+    e.Bankleitzahl.clear();
+    e.Institut.clear();
+    KontoverzeichnisAktualisieren(z, k_.umgebung);
+}
+
+void TMainForm::anzeigen(const Tabellenanzeige& a) {
+    letzteAnzeige_ = a;
+    GroupBox1->setTitle(QString::fromStdString(a.gruppe1Titel));
+    const QString waehrung = QString::fromStdString(a.waehrung);
+    RBDMBetrag->setText(waehrung);
+    RBDMKontostand->setText(waehrung);
+    const Waehrungsanzeige& w = k_.zustand.anzeige;
+    RBDMBetrag->setChecked(w.RBDMBetrag);
+    RBEURBetrag->setChecked(w.RBEURBetrag);
+    RBDMKontostand->setChecked(w.RBDMKontostand);
+    RBEURKontostand->setChecked(w.RBEURKontostand);
+    PSummeG->setVisible(a.PSummeG);
+    PSummeZ->setVisible(a.PSummeZ);
+    PSummeL->setVisible(a.PSummeL);
+    const QFont schrift = tabellenSchrift();
+    GridAnwenden(*Stringgrid1, a.Stringgrid1, schrift);
+    GridAnwenden(*StringGrid2, a.StringGrid2, schrift);
+    panelsPlatzieren();
+    summenAnzeigen(a.summen);
+}
+
+void TMainForm::summenAnzeigen(const Summenanzeige& s) {
+    ESumme->setText(QString::fromStdString(s.ESumme));
+    ESumme2->setText(QString::fromStdString(s.ESumme2));
+    LSummeGes->setText(QString::fromStdString(s.LSummeGes));
+    EGesSumme->setText(QString::fromStdString(s.EGesSumme));
+    LSummeGes->setVisible(s.gesamtSichtbar);
+    EGesSumme->setVisible(s.gesamtSichtbar);
+    LSummeH->setText(QString::fromStdString(s.LSummeH));
+    STSummeH->setText(QString::fromStdString(s.STSummeH));
+}
+
+void TMainForm::TabellenFuellen() {
+    if (!kontoOffen()) return;
+    anzeigen(verdalo::TabellenFuellen(k_.zustand, k_.umgebung.uhr.jetzt()));
+}
+
+void TMainForm::SBSumme2Click() {
+    if (!kontoOffen()) return;
+    summenAnzeigen(SummenBerechnen(k_.zustand, k_.umgebung.uhr.jetzt()));
+}
+
+void TMainForm::waehrungKaestchenGeklickt() {
+    Programmzustand& z = k_.zustand;
+    z.anzeige = {RBDMBetrag->isChecked(), RBEURBetrag->isChecked(), RBDMKontostand->isChecked(),
+                 RBEURKontostand->isChecked()};
+    TabellenFuellen();
+    Einstellungen& e = z.einstellungen;
+    e.DMBetrag = z.anzeige.RBDMBetrag;
+    e.EURBetrag = z.anzeige.RBEURBetrag;
+    e.DMKontostand = z.anzeige.RBDMKontostand;
+    e.EURKontostand = z.anzeige.RBEURKontostand;
+}
+
+void TMainForm::spaltenbreiten1Gemerkt() {
+    std::vector<int> breiten;
+    for (int i = 0; i < Stringgrid1->ColCount(); ++i) breiten.push_back(Stringgrid1->ColWidths(i));
+    Spaltenbreiten1Merken(k_.zustand, breiten);
+    Spaltenlayout1(k_.zustand, letzteAnzeige_.Stringgrid1, letzteAnzeige_);
+    SpaltenAnwenden(*Stringgrid1, letzteAnzeige_.Stringgrid1, tabellenSchrift());
+    panelsPlatzieren();
+}
+
+void TMainForm::spaltenbreiten2Gemerkt() {
+    std::vector<int> breiten;
+    for (int i = 0; i < StringGrid2->ColCount(); ++i) breiten.push_back(StringGrid2->ColWidths(i));
+    Spaltenbreiten2Merken(k_.zustand, breiten);
+    Spaltenlayout2(k_.zustand, letzteAnzeige_.StringGrid2);
+    SpaltenAnwenden(*StringGrid2, letzteAnzeige_.StringGrid2, tabellenSchrift());
+}
+
+void TMainForm::Timer1Timer() {
+    const double jetzt = k_.umgebung.uhr.jetzt();
+    StatusPanel[0]->setText(QString::fromStdString(DatumText(jetzt)));
+    const double bruch = jetzt - std::floor(jetzt);
+    const int sekunden = static_cast<int>(std::lround(bruch * 86400.0)) % 86400;
+    StatusPanel[1]->setText(QString::asprintf("%02d:%02d:%02d", sekunden / 3600, sekunden / 60 % 60, sekunden % 60));
+}
+
+bool TMainForm::datenZeile1Leer(TImpStringgrid* grid) const {
+    return grid->RowCount() < 2 || grid->Cells(0, 1).isEmpty();
+}
+
+void TMainForm::loeschen(TImpStringgrid* grid, bool geplant, int fehlernummer) {
+    Programmzustand& z = k_.zustand;
+    Umgebung& u = k_.umgebung;
+    if (datenZeile1Leer(grid)) {
+        FehlerMelden(z, u.plattform, fehlernummer, "Keine zu löschenden Daten! ");
+        return;
+    }
+    if (!kontoOffen()) return;
+    const std::size_t slot = SlotDerZeile(z, std::max(1, grid->Row()), geplant);
+    if (slot == 0) return;
+    if (!u.plattform.warnfrage("Wollen Sie wirklich den aktuellen Datensatz löschen?")) return;
+    try {
+        BuchungLoeschen(z, slot);
+    } catch (const VerdaloFehler& f) {
+        u.plattform.allgemeinerFehler(f.what());
+        return;
+    }
+    TabellenFuellen();
+}
+
+void TMainForm::Button1Click() { loeschen(Stringgrid1, false, 342); }
+
+void TMainForm::SBDatenLoeschen2Click() { loeschen(StringGrid2, true, 345); }
+
+// The booking dialogs come with a later version; the checks on empty tables are here already.
+void TMainForm::Button3Click() {
+    if (datenZeile1Leer(Stringgrid1))
+        FehlerMelden(k_.zustand, k_.umgebung.plattform, 343, "Keine zu bearbeitenden Daten! ");
+}
+
+void TMainForm::SBDatenBearbeiten2Click() {
+    if (datenZeile1Leer(StringGrid2))
+        FehlerMelden(k_.zustand, k_.umgebung.plattform, 344, "Keine zu bearbeitenden Daten! ");
+}
+
+void TMainForm::SBDatenVerschiebenClick() {
+    if (datenZeile1Leer(StringGrid2))
+        FehlerMelden(k_.zustand, k_.umgebung.plattform, 346, "Keine zu verschiebenden Daten! ");
+}
+
+void TMainForm::Startwerteingeben1Click() {
+    const Programmzustand& z = k_.zustand;
+    for (std::size_t i = 1; i <= z.Anzahl; ++i)
+        if (z.Buchungen[i].Satzart == SatzStartwert) {
+            k_.umgebung.plattform.meldung("Der Startwert ist schon eingegeben!");
+            return;
+        }
+}
+
+void TMainForm::SpeedButton1Click() {
+    const Programmzustand& z = k_.zustand;
+    if (!kontoOffen() || z.Anzahl == 0) return;
+    for (std::size_t i = 1; i <= z.Anzahl; ++i)
+        if (z.Buchungen[i].Satzart == SatzGetaetigt || z.Buchungen[i].Satzart == SatzGeplant) return;
+    FehlerMelden(k_.zustand, k_.umgebung.plattform, 348, "Keine Daten eingegeben");
+}
+
+void TMainForm::Optionen1Click() {
+    if (neben_.optionen) k_.fenster.modalZeigen(*neben_.optionen);
+}
+
+void TMainForm::ber1Click() {
+    if (neben_.info) k_.fenster.modalZeigen(*neben_.info);
+}
+
+void TMainForm::EinstellungenUebernommen() {
+    FormResize();
+    TabellenFuellen();
+}
+
+}  // namespace verdalo

@@ -1,0 +1,30 @@
+#pragma once
+// Shows nothing: records which dialogs were asked for and lets a test act on each one
+// (fill fields, click buttons) before it "closes" with the result the test chose.
+
+#include <QDialog>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "ui/fensterfuehrung.h"
+
+namespace verdalo::test {
+
+class TestFensterfuehrung final : public Fensterfuehrung {
+public:
+    std::vector<QString> gezeigt;  // objectName of every dialog shown
+    // Run for the next dialogs in turn; returns the dialog's result. Without one: Rejected.
+    std::deque<std::function<int(QDialog&)>> aktionen;
+
+    int modalZeigen(QDialog& dialog) override {
+        gezeigt.push_back(dialog.objectName());
+        if (aktionen.empty()) return QDialog::Rejected;
+        auto a = std::move(aktionen.front());
+        aktionen.pop_front();
+        return a(dialog);
+    }
+};
+
+}  // namespace verdalo::test

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "ledger/kontenverzeichnis.h"
+#include "ledger/kontodatei.h"
+#include "settings/einstellungen.h"
+#include "support/test_fensterfuehrung.h"
+#include "support/testumgebung.h"
+#include "ui/konten_fenster.h"
+#include "ui/main_window.h"
+#include "widgets/imp_stringgrid.h"
+
+namespace verdalo {
+namespace {
+
+using namespace test;
+
+class Hauptfenster : public ::testing::Test {
+protected:
+    Testumgebung t;
+    TestFensterfuehrung fenster;
+    Fensterkontext kontext{t.zustand, t.umgebung, fenster};
+    std::unique_ptr<TMainForm> w;
+
+    std::string Konto(const std::string& name, const std::vector<TBuchung>& saetze) {
+        std::string pfad = t.verzeichnis.datei(name);
+        Programmzustand z;
+        TabelleSetzen(z, saetze);
+        KontodateiSpeichern(z, pfad);
+        // Examined through today already, so opening books nothing.
+        t.registry.schreiben(KontoSchluessel(pfad), "LM", Registrywert::Double(Tag(2026, 12, 13)));
+        return pfad;
+    }
+    std::string Beispielkonto() {
+        return Konto("giro.vrd", {Satz(SatzStartwert, DatumStartwert, 10000000, '+', 1960, 1),
+                                  Satz(SatzGetaetigt, Tag(2026, 12, 1), 500000, '-', 2026, 5, "B\xE4" "cker", "Brot"),
+                                  Satz(SatzGetaetigt, Tag(2026, 12, 2), 250000, '+', 2026, 6, "Oma", "Geschenk"),
+                                  Satz(SatzGeplant, Tag(2026, 12, 24), 100000, '-', 0, 1, "Laden", "Baum")});
+    }
+    void Starten() {
+        w = std::make_unique<TMainForm>(kontext);
+        w->FormShow();
+    }
+    void LetztesKonto(const std::string& pfad) {
+        t.registry.schreiben(HauptSchluessel, "Datei", Registrywert::Zeichenkette(pfad));
+    }
+    QString Zelle(TImpStringgrid* g, int spalte, int zeile) { return g->Cells(spalte, zeile); }
+};
+
+TEST_F(Hauptfenster, ErsterStartOhneEinstellungen) {
+    Starten();
+    EXPECT_EQ(w->windowTitle(), "Verdalo - Finanzverwaltung");
+    EXPECT_EQ(w->size(), QSize(750, 525));
+    EXPECT_FALSE(w->PWelcome->isHidden());
+    EXPECT_TRUE(w->GroupBox1->isHidden());
+    EXPECT_TRUE(w->GroupBox2->isHidden());
+    EXPECT_TRUE(t.plattform.fehler.empty());
+    EXPECT_TRUE(t.plattform.allgemeineFehler.empty());
+    EXPECT_EQ(w->StatusPanel[0]->text(), "12.12.2026");
+    EXPECT_EQ(w->StatusPanel[1]->text(), "12:00:00");
+    // The directory file exists now, empty.
+    EXPECT_EQ(Lesen(t.umgebung.pfade.kontenverzeichnis().string()).size(), 0u);
+}
+
+TEST_F(Hauptfenster, LetztesKontoFehltZeigtWillkommenOhneMeldung) {
+    LetztesKonto(t.verzeichnis.datei("geloescht.vrd"));
+    Starten();
+    EXPECT_FALSE(w->PWelcome->isHidden());
+    EXPECT_TRUE(w->GroupBox1->isHidden());
+    EXPECT_TRUE(t.plattform.fehler.empty());
+    EXPECT_TRUE(t.plattform.allgemeineFehler.empty());
+}
+
+TEST_F(Hauptfenster, LetztesKontoWirdGeoeffnetUndGezeigt) {
+    std::string pfad = Beispielkonto();
+    LetztesKonto(pfad);
+    t.registry.schreiben(HauptSchluessel, "Breite", Registrywert::Zahl(900));
+    t.registry.schreiben(HauptSchluessel, "Hoehe", Registrywert::Zahl(600));
+    Starten();
+    EXPECT_EQ(w->size(), QSize(900, 600));
+    EXPECT_TRUE(w->PWelcome->isHidden());
+    EXPECT_FALSE(w->GroupBox1->isHidden());
+    EXPECT_EQ(w->GroupBox1->title(), QString::fromStdString("Getätigte Buchungen - " + pfad));
+    ASSERT_EQ(w->Stringgrid1->RowCount(), 4);
+    EXPECT_EQ(Zelle(w->Stringgrid1, 0, 1), "Startwert");
+    EXPECT_EQ(Zelle(w->Stringgrid1, 4, 2), "Bäcker");
+    EXPECT_EQ(Zelle(w->Stringgrid1, 8, 3), "975,00 DM");
+    EXPECT_EQ(Zelle(w->StringGrid2, 2, 1), "Laden");
+    EXPECT_EQ(w->ESumme->text(), "975,00 DM");
+    EXPECT_EQ(w->ESumme2->text(), "-10,00 DM");
+    EXPECT_EQ(w->LSummeGes->text(), "Kontostand am 24.12.2026:");
+    EXPECT_EQ(w->EGesSumme->text(), "965,00 DM");
+    EXPECT_EQ(w->STSummeH->text(), "975,00 DM");
+    auto k = KontenLaden(t.umgebung.pfade.kontenverzeichnis());
+    ASSERT_EQ(k.KontenTabelle.size(), 1u);
+    EXPECT_EQ(k.KontenTabelle[0].Kontostand, 9750000);
+}
+
+TEST_F(Hauptfenster, OeffnenUndAnlegenUeberDieDialoge) {
+    std::string pfad = Beispielkonto();
+    Starten();
+    t.plattform.dateiAntworten = {std::nullopt};
+    QTest::mouseClick(w->SBOeffnen, Qt::LeftButton);
+    EXPECT_FALSE(w->PWelcome->isHidden());
+
+    t.plattform.dateiAntworten = {pfad};
+    QTest::mouseClick(w->SBOeffnen, Qt::LeftButton);
+    EXPECT_TRUE(w->PWelcome->isHidden());
+    EXPECT_EQ(w->Stringgrid1->RowCount(), 4);
+
+    std::string neu = t.verzeichnis.datei("spar.vrd");
+    t.plattform.dateiAntworten = {neu};
+    QTest::mouseClick(w->SBNeu, Qt::LeftButton);
+    EXPECT_EQ(t.plattform.dialoge.back().titel, "Neue Kontodateien anlegen");
+    EXPECT_TRUE(std::filesystem::exists(neu));
+    EXPECT_EQ(w->Stringgrid1->RowCount(), 2);
+    EXPECT_EQ(Zelle(w->Stringgrid1, 0, 1), "");
+    EXPECT_EQ(w->StringGrid2->RowCount(), 2);
+    EXPECT_EQ(t.zustand.Kontodatei, neu);
+    EXPECT_TRUE(t.zustand.einstellungen.Kontobezeichnung.empty());
+}
+
+TEST_F(Hauptfenster, LoeschenFragtUndLoeschtNurBeiJa) {
+    std::string pfad = Beispielkonto();
+    LetztesKonto(pfad);
+    Starten();
+    w->Stringgrid1->setRow(2);  // the baker
+    t.plattform.antworten = {false};
+    QTest::mouseClick(w->SBLoeschen, Qt::LeftButton);
+    ASSERT_EQ(t.plattform.fragen.size(), 1u);
+    EXPECT_EQ(t.plattform.fragen[0], "Wollen Sie wirklich den aktuellen Datensatz löschen?");
+    EXPECT_EQ(t.zustand.Anzahl, 4);
+    EXPECT_EQ(KontodateiLesen(pfad).anzahl, 4);
+
+    w->Stringgrid1->setRow(2);
+    t.plattform.antworten = {true};
+    QTest::mouseClick(w->SBLoeschen, Qt::LeftButton);
+    EXPECT_EQ(t.zustand.Anzahl, 3);
+    EXPECT_EQ(KontodateiLesen(pfad).anzahl, 3);
+    EXPECT_EQ(w->Stringgrid1->RowCount(), 3);
+    EXPECT_EQ(Zelle(w->Stringgrid1, 4, 2), "Oma");
+
+    w->StringGrid2->setRow(1);
+    t.plattform.antworten = {true};
+    QTest::mouseClick(w->SBDatenLoeschen2, Qt::LeftButton);
+    EXPECT_EQ(t.zustand.Anzahl, 2);
+    EXPECT_EQ(w->StringGrid2->RowCount(), 2);
+    EXPECT_EQ(Zelle(w->StringGrid2, 0, 1), "");
+}
+
+TEST_F(Hauptfenster, FehlernummernBeiLeerenTabellen) {
+    std::string pfad = Konto("leer.vrd", {Satz(SatzStartwert, DatumStartwert, 10000, '+', 1960, 1)});
+    LetztesKonto(pfad);
+    Starten();
+    // Only the start balance: the executed grid has a row, the planned one is empty.
+    QTest::mouseClick(w->SBDatenLoeschen2, Qt::LeftButton);
+    w->SBDatenBearbeiten2Click();
+    QTest::mouseDClick(w->StringGrid2->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    w->SpeedButton1Click();
+    std::vector<int> nummern;
+    for (const auto& f : t.plattform.fehler) nummern.push_back(f.nummer);
+    EXPECT_EQ(nummern, (std::vector<int>{345, 344, 346, 348}));
+    EXPECT_EQ(t.plattform.fehler[0].text, "Keine zu löschenden Daten! ");
+    EXPECT_EQ(t.plattform.fehler[1].text, "Keine zu bearbeitenden Daten! ");
+    EXPECT_EQ(t.plattform.fehler[2].text, "Keine zu verschiebenden Daten! ");
+    EXPECT_EQ(t.plattform.fehler[3].text, "Keine Daten eingegeben");
+    EXPECT_EQ(t.zustand.Fehlernummer, 348);
+
+    // Without the start balance the executed grid is empty too.
+    t.plattform.antworten = {true};
+    QTest::mouseClick(w->SBLoeschen, Qt::LeftButton);
+    t.plattform.fehler.clear();
+    QTest::mouseClick(w->SBLoeschen, Qt::LeftButton);
+    QTest::mouseDClick(w->Stringgrid1->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    nummern.clear();
+    for (const auto& f : t.plattform.fehler) nummern.push_back(f.nummer);
+    EXPECT_EQ(nummern, (std::vector<int>{342, 343}));
+
+    // The start balance message.
+    Programmzustand& z = t.zustand;
+    z.Buchungen[1] = Satz(SatzStartwert, DatumStartwert, 1, '+');
+    z.Anzahl = 1;
+    w->Startwerteingeben1Click();
+    EXPECT_EQ(t.plattform.meldungen.back(), "Der Startwert ist schon eingegeben!");
+}
+
+TEST_F(Hauptfenster, SpaltenFolgenDenEinstellungen) {
+    std::string pfad = Beispielkonto();
+    LetztesKonto(pfad);
+    std::string k = KontoSchluessel(pfad);
+    for (const char* name : {"AuszugsdatAn", "BuchungsdatAn", "SummeB"}) t.registry.schreiben(k, name, Registrywert::Zahl(0));
+    Starten();
+    ASSERT_EQ(w->Stringgrid1->ColCount(), 6);
+    QStringList titel;
+    for (int i = 0; i < 6; ++i) titel << w->Stringgrid1->Cells(i, 0);
+    EXPECT_EQ(titel, (QStringList{"Wertdatum", "Art", "Absender/Empfänger", "Verwendungszweck", "+/-", "Betrag"}));
+    EXPECT_EQ(w->StringGrid2->ColCount(), 6);
+    EXPECT_TRUE(w->PKontostand->isHidden());
+
+    for (const char* name : {"AuszugsdatAn", "BuchungsdatAn", "SummeB"}) t.registry.schreiben(k, name, Registrywert::Zahl(1));
+    w->MenuClick("giro.vrd");
+    ASSERT_EQ(w->Stringgrid1->ColCount(), 10);
+    EXPECT_EQ(w->Stringgrid1->Cells(9, 0), "Kontostand");
+    EXPECT_EQ(w->Stringgrid1->Column(9).Color(), QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(w->Stringgrid1->Column(8).Alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_FALSE(w->PKontostand->isHidden());
+    EXPECT_EQ(w->StringGrid2->ColCount(), 7);
+}
+
+TEST_F(Hauptfenster, WaehrungskaestchenFuellenNeuUndMerkenSich) {
+    std::string pfad = Beispielkonto();
+    LetztesKonto(pfad);
+    t.registry.schreiben(KontoSchluessel(pfad), "Eurokurs", Registrywert::Double(2.0));
+    Starten();
+    w->RBEURBetrag->click();
+    EXPECT_EQ(Zelle(w->Stringgrid1, 7, 2), "50,00 DM = 25,00 EUR");
+    EXPECT_EQ(w->ESumme->text(), "487,50 EUR");
+    EXPECT_TRUE(t.zustand.einstellungen.EURBetrag);
+    w->close();
+    EXPECT_EQ(t.registry.lesen(KontoSchluessel(pfad), "EURBetrag")->ganzzahl, 1);
+    EXPECT_EQ(t.registry.lesen(HauptSchluessel, "Breite")->ganzzahl, w->width());
+}
+
+TEST_F(Hauptfenster, KontenMenueListetDieKontodateienUndZeigtDasVerzeichnis) {
+    Beispielkonto();
+    Konto("spar.vrd", {});
+    Schreiben(t.verzeichnis.datei("notiz.txt"), {});
+    Starten();
+    TKontenF konten(kontext, w.get());
+    w->setNebenfenster({nullptr, nullptr, &konten, nullptr});
+    QStringList namen;
+    for (QAction* a : w->KontenMenu->actions()) namen << a->text();
+    EXPECT_EQ(namen, (QStringList{"giro.vrd", "spar.vrd"}));
+    emit w->KontenMenu->aboutToShow();
+    ASSERT_EQ(fenster.gezeigt.size(), 1u);
+    EXPECT_EQ(fenster.gezeigt[0], "TKontenF");
+    w->KontenMenu->actions()[1]->trigger();
+    EXPECT_EQ(t.zustand.Kontodatei, t.verzeichnis.datei("spar.vrd"));
+    // The directory window opens an account through the main window.
+    emit konten.kontoOeffnen(QString::fromStdString(t.verzeichnis.datei("giro.vrd")));
+    EXPECT_EQ(t.zustand.Kontodatei, t.verzeichnis.datei("giro.vrd"));
+    EXPECT_EQ(w->Stringgrid1->RowCount(), 4);
+}
+
+TEST_F(Hauptfenster, SpaeterFolgendeFunktionenSindGesperrtMitHinweis) {
+    Starten();
+    for (QPushButton* b : {w->SBDatenNeu, w->SBAendern, w->SBDatenBNeu2, w->SBDatenBearbeiten2, w->SBDatenVerschieben,
+                           w->SBDatenDrucken, w->SBGrafik, w->SBOptionen, w->SpeedButton1}) {
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        EXPECT_EQ(b->toolTip(), NochNichtVerfuegbar);
+    }
+    for (QAction* a : {w->Drucken1, w->Suchen1, w->Monthly1, w->Kontodatenerfassenndern1}) EXPECT_FALSE(a->isEnabled());
+    EXPECT_TRUE(w->SBLoeschen->isEnabled());
+    EXPECT_TRUE(w->SBNeu->isEnabled());
+}
+
+}  // namespace
+}  // namespace verdalo
