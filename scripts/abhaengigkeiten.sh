@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PAKETE=(
-  qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2 xvfb xauth
+  qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6 qt6-translations-l10n fonts-liberation2 xvfb xauth
   build-essential cmake ninja-build pkg-config
   libsqlite3-dev
   libgtest-dev googletest libbenchmark-dev

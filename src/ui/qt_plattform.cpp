@@ -1,0 +1,116 @@
+#include "ui/qt_plattform.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+
+#include "ui/fehler_dialog.h"
+#include "ui/hilfefenster.h"
+
+namespace verdalo {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+std::string Dateiname(const QString& pfad) { return QFile::encodeName(pfad).toStdString(); }
+}  // namespace
+
+QWidget* QtPlattform::eltern() const {
+    // Above an open dialog, so that the box appears over the window that asked.
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return haupt_;
+}
+
+void QtPlattform::setzen(QWidget* hauptfenster, TFehlerF* fehlerDialog, Hilfefenster* hilfe) {
+    haupt_ = hauptfenster;
+    fehler_ = fehlerDialog;
+    hilfe_ = hilfe;
+}
+
+void QtPlattform::fehlerDialog(int nummer, const std::string& text) {
+    if (!fehler_) {
+        // Before the windows exist the message must still reach the user.
+        QMessageBox::critical(eltern(), "Fehlermeldung", QString("Fehlernummer: %1\n\n%2").arg(QString::number(nummer), Q(text)));
+        return;
+    }
+    fehler_->anzeigen(nummer, Q(text));
+    fehler_->exec();
+}
+
+bool QtPlattform::warnfrage(const std::string& text) {
+    QMessageBox box(QMessageBox::Warning, "Warnung", Q(text), QMessageBox::Yes | QMessageBox::No, eltern());
+    box.button(QMessageBox::Yes)->setText("Ja");
+    box.button(QMessageBox::No)->setText("Nein");
+    // A question before deleting: Enter alone must not delete.
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void QtPlattform::meldung(const std::string& text) {
+    QMessageBox::information(eltern(), "Verdalo - Finanzverwaltung", Q(text));
+}
+
+void QtPlattform::allgemeinerFehler(const std::string& text) {
+    QMessageBox::critical(eltern(), "Verdalo - Fehler", Q(text));
+}
+
+std::optional<std::string> QtPlattform::oeffnenDialog(const DateiDialog& d) {
+    QString datei = QFileDialog::getOpenFileName(eltern(), Q(d.titel), Q(d.verzeichnis), QtFilter(d.filter));
+    if (datei.isEmpty()) return std::nullopt;
+    if (!QFileInfo::exists(datei)) {
+        QString mit = MitEndung(datei, d.standardEndung);
+        if (QFileInfo::exists(mit)) datei = mit;
+    }
+    return Dateiname(datei);
+}
+
+std::optional<std::string> QtPlattform::speichernDialog(const DateiDialog& d) {
+    QString datei = QFileDialog::getSaveFileName(eltern(), Q(d.titel), Q(d.verzeichnis), QtFilter(d.filter));
+    if (datei.isEmpty()) return std::nullopt;
+    return Dateiname(MitEndung(datei, d.standardEndung));
+}
+
+void QtPlattform::hilfe(const std::string& thema) {
+    if (!hilfe_) return;
+    hilfe_->themaZeigen(Q(thema));
+    QWidget* modal = QApplication::activeModalWidget();
+    const Qt::WindowModality noetig = modal && modal != hilfe_ ? Qt::ApplicationModal : Qt::NonModal;
+    if (hilfe_->windowModality() != noetig) {
+        // Modality can only change while the window is hidden.
+        hilfe_->hide();
+        hilfe_->setWindowModality(noetig);
+    }
+    hilfe_->show();
+    hilfe_->raise();
+    hilfe_->activateWindow();
+}
+
+QString QtPlattform::QtFilter(const std::string& filter) {
+    const QStringList teile = Q(filter).split('|');
+    QStringList filterListe;
+    for (qsizetype i = 0; i < teile.size(); i += 2) {
+        const QString name = teile[i].trimmed();
+        QStringList muster;
+        if (i + 1 < teile.size()) {
+            for (const QString& m : teile[i + 1].split(';', Qt::SkipEmptyParts))
+                if (!m.trimmed().isEmpty()) muster << m.trimmed();
+        }
+        if (name.isEmpty() && muster.isEmpty()) continue;
+        if (muster.isEmpty()) muster << "*";
+        filterListe << QString("%1 (%2)").arg(name, muster.join(' ')).trimmed();
+    }
+    return filterListe.join(";;");
+}
+
+QString QtPlattform::MitEndung(const QString& datei, const std::string& endung) {
+    if (datei.isEmpty() || endung.empty()) return datei;
+    if (datei.endsWith('.')) return datei + Q(endung);
+    if (!QFileInfo(datei).suffix().isEmpty()) return datei;
+    return datei + '.' + Q(endung);
+}
+
+}  // namespace verdalo

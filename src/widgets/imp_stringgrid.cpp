@@ -1,0 +1,677 @@
+#include "widgets/imp_stringgrid.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <qdrawutil.h>
+
+namespace verdalo {
+
+namespace {
+
+constexpr int StartSpalten = 5;
+constexpr int StartZeilen = 5;
+constexpr int StartZeilenhoehe = 24;
+
+// Text placement of the original grid: left at left + inset, right ending 3 pixels before the
+// right edge, centred on the middle; vertically from the top unless asked otherwise.
+void TextZeichnen(QPainter* p, const QRect& r, const QString& text, Qt::Alignment a, int inset) {
+    const QFontMetrics fm(p->font());
+    const int breite = fm.horizontalAdvance(text);
+    int x = r.x() + inset;
+    if (a & Qt::AlignRight)
+        x = r.x() + r.width() - 1 - breite;
+    else if (a & Qt::AlignHCenter)
+        x = r.x() + (r.width() - breite) / 2;
+    int y = r.y() + inset + fm.ascent();
+    if (a & Qt::AlignVCenter)
+        y = r.y() + (r.height() - fm.height()) / 2 + fm.ascent();
+    else if (a & Qt::AlignBottom)
+        y = r.y() + r.height() - inset - fm.descent();
+    p->drawText(x, y, text);
+}
+
+QColor FarbeOder(const QVariant& v, const QColor& sonst) {
+    return v.canConvert<QColor>() ? v.value<QColor>() : sonst;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Model: one flat vector of strings, row-major, row 0 = titles.
+
+class TImpStringgrid::Modell : public QAbstractTableModel {
+public:
+    explicit Modell(TImpStringgrid* grid)
+        : QAbstractTableModel(grid), grid_(grid), zellen_(static_cast<std::size_t>(zeilen_ * spalten_)) {}
+
+    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : zeilen_ - 1; }
+    int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : spalten_; }
+
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (!checkIndex(i, CheckIndexOption::IndexIsValid)) return {};
+        const TImpColumn* s = grid_->spalte(i.column());
+        switch (role) {
+            case Qt::DisplayRole:
+            case Qt::EditRole: return zelle(i.column(), i.row() + 1);
+            case Qt::TextAlignmentRole:
+                return s ? QVariant(static_cast<int>(s->Alignment())) : QVariant();
+            case Qt::BackgroundRole: return s ? QVariant(s->Color()) : QVariant();
+            case Qt::ForegroundRole: return s ? QVariant(s->FontColor()) : QVariant();
+            case Qt::FontRole: return s ? QVariant(s->Font()) : QVariant();
+            default: return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (o != Qt::Horizontal || section < 0 || section >= spalten_) return {};
+        const TImpColumn* s = grid_->spalte(section);
+        switch (role) {
+            case Qt::DisplayRole: return s ? s->Title().Caption() : zelle(section, 0);
+            case Qt::TextAlignmentRole:
+                return s ? QVariant(static_cast<int>(s->Title().Alignment())) : QVariant();
+            case Qt::BackgroundRole: return s ? QVariant(s->Title().Color()) : QVariant();
+            case Qt::FontRole: return s ? QVariant(s->Title().Font()) : QVariant();
+            default: return {};
+        }
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& i) const override {
+        Qt::ItemFlags f = QAbstractTableModel::flags(i);
+        if (i.isValid() && grid_->editing_) f |= Qt::ItemIsEditable;
+        return f;
+    }
+
+    bool setData(const QModelIndex& i, const QVariant& wert, int role) override {
+        if (role != Qt::EditRole || !checkIndex(i, CheckIndexOption::IndexIsValid)) return false;
+        setZelle(i.column(), i.row() + 1, wert.toString());
+        return true;
+    }
+
+    bool gueltig(int c, int r) const { return c >= 0 && c < spalten_ && r >= 0 && r < zeilen_; }
+
+    QString zelle(int c, int r) const {
+        return gueltig(c, r) ? zellen_[platz(c, r)] : QString();
+    }
+
+    void setZelle(int c, int r, const QString& text) {
+        if (!gueltig(c, r)) return;
+        QString& z = zellen_[platz(c, r)];
+        if (z == text) return;
+        z = text;
+        if (r == 0) {
+            emit headerDataChanged(Qt::Horizontal, c, c);
+        } else {
+            const QModelIndex i = index(r - 1, c);
+            emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+        }
+    }
+
+    void setSpalten(int n) {
+        if (n == spalten_) return;
+        if (n > spalten_)
+            beginInsertColumns({}, spalten_, n - 1);
+        else
+            beginRemoveColumns({}, n, spalten_ - 1);
+        std::vector<QString> neu(static_cast<std::size_t>(zeilen_ * n));
+        const int bleiben = std::min(n, spalten_);
+        for (int r = 0; r < zeilen_; ++r)
+            for (int c = 0; c < bleiben; ++c)
+                neu[static_cast<std::size_t>(r * n + c)] = std::move(zellen_[platz(c, r)]);
+        zellen_ = std::move(neu);
+        const bool mehr = n > spalten_;
+        spalten_ = n;
+        if (mehr)
+            endInsertColumns();
+        else
+            endRemoveColumns();
+    }
+
+    void setZeilen(int n) {
+        if (n == zeilen_) return;
+        // Model rows are the data rows 1..n-1.
+        if (n > zeilen_) {
+            beginInsertRows({}, zeilen_ - 1, n - 2);
+            zellen_.resize(static_cast<std::size_t>(n * spalten_));
+            zeilen_ = n;
+            endInsertRows();
+        } else {
+            beginRemoveRows({}, n - 1, zeilen_ - 2);
+            zellen_.resize(static_cast<std::size_t>(n * spalten_));
+            zeilen_ = n;
+            endRemoveRows();
+        }
+    }
+
+    void fuellen(const std::vector<std::vector<std::string>>& zeilen, int spalten) {
+        beginResetModel();
+        zeilen_ = std::max<int>(1, static_cast<int>(zeilen.size()));
+        spalten_ = spalten;
+        zellen_.assign(static_cast<std::size_t>(zeilen_ * spalten_), QString());
+        for (std::size_t r = 0; r < zeilen.size(); ++r) {
+            const auto& zeile = zeilen[r];
+            const std::size_t n = std::min(zeile.size(), static_cast<std::size_t>(spalten_));
+            QString* ziel = &zellen_[r * static_cast<std::size_t>(spalten_)];
+            for (std::size_t c = 0; c < n; ++c)
+                ziel[c] = QString::fromUtf8(zeile[c].data(), static_cast<qsizetype>(zeile[c].size()));
+        }
+        endResetModel();
+    }
+
+    void leeren() {
+        std::fill(zellen_.begin() + spalten_, zellen_.end(), QString());
+        if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, spalten_ - 1));
+    }
+
+    void spalteGeaendert(int c) {
+        if (c < 0 || c >= spalten_) return;
+        if (rowCount() > 0) emit dataChanged(index(0, c), index(rowCount() - 1, c));
+        emit headerDataChanged(Qt::Horizontal, c, c);
+    }
+
+    void alleGeaendert() {
+        if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, spalten_ - 1));
+        emit headerDataChanged(Qt::Horizontal, 0, spalten_ - 1);
+    }
+
+    int zeilen_ = StartZeilen;
+    int spalten_ = StartSpalten;
+
+private:
+    std::size_t platz(int c, int r) const { return static_cast<std::size_t>(r * spalten_ + c); }
+
+    TImpStringgrid* grid_;
+    std::vector<QString> zellen_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Delegate: draws the cells like the original and creates the in-place editor.
+
+class TImpStringgrid::Zeichner : public QStyledItemDelegate {
+public:
+    explicit Zeichner(TImpStringgrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        // As in the original the focused cell shows its own colours and a focus frame.
+        const bool fokus = o.state & QStyle::State_HasFocus;
+        const bool gewaehlt = (o.state & QStyle::State_Selected) && !fokus;
+        const QPalette::ColorGroup g = (o.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
+        const QColor hinten = gewaehlt ? o.palette.color(g, QPalette::Highlight)
+                                       : FarbeOder(i.data(Qt::BackgroundRole), grid_->Color());
+        const QColor vorne = gewaehlt ? o.palette.color(g, QPalette::HighlightedText)
+                                      : FarbeOder(i.data(Qt::ForegroundRole), o.palette.color(QPalette::Text));
+        const QVariant schrift = i.data(Qt::FontRole);
+        p->save();
+        p->setClipRect(o.rect);
+        p->fillRect(o.rect, hinten);
+        p->setFont(schrift.canConvert<QFont>() ? schrift.value<QFont>() : o.font);
+        p->setPen(vorne);
+        TextZeichnen(p, o.rect, i.data(Qt::DisplayRole).toString(),
+                     Qt::Alignment(i.data(Qt::TextAlignmentRole).toInt()), 2);
+        if (fokus) {
+            p->setPen(QPen(vorne, 1, Qt::DotLine));
+            p->drawRect(o.rect.adjusted(0, 0, -1, -1));
+        }
+        p->restore();
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& i) const override {
+        auto* ed = new TImpGridInplaceEdit(parent);
+        ed->setFrame(false);
+        const int col = i.column();
+        const int row = i.row() + 1;
+        if (const TImpColumn* s = grid_->spalte(col)) {
+            ed->setFont(s->Font());
+            ed->setReadOnly(s->ReadOnly());
+            ed->setEditStyle(s->ButtonStyle());
+            ed->setPickList(s->PickList());
+            ed->setDropDownRows(s->DropDownRows());
+        }
+        TImpStringgrid* g = grid_;
+        connect(ed, &TImpGridInplaceEdit::EllipsisGeklickt, g,
+                [g, col, row] { emit g->OnElippsisclicked(g, col, row); });
+        connect(ed, &TImpGridInplaceEdit::VorDropdown, g,
+                [g, ed, col, row](QStringList& liste) { emit g->OnPicklistDropdown(ed, col, row, liste); });
+        g->editor_ = ed;
+        return ed;
+    }
+
+    void updateEditorGeometry(QWidget* ed, const QStyleOptionViewItem& o, const QModelIndex&) const override {
+        ed->setGeometry(o.rect);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // Ctrl+Enter belongs to the ellipsis editor; it must not end the editing.
+        if (e->type() == QEvent::KeyPress) {
+            const auto* ke = static_cast<QKeyEvent*>(e);
+            const auto* ed = qobject_cast<TImpGridInplaceEdit*>(o);
+            if (ed && ed->EditStyle() == TImpColumnButtonStyle::cbsEllipsis &&
+                (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) &&
+                (ke->modifiers() & Qt::ControlModifier))
+                return false;
+        }
+        return QStyledItemDelegate::eventFilter(o, e);
+    }
+
+private:
+    TImpStringgrid* grid_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Title row: drawn like the fixed cells of the original; a mouse release there counts as a
+// release on the grid (that is how a column resize ends).
+
+class TImpStringgrid::Kopfzeile : public QHeaderView {
+public:
+    explicit Kopfzeile(TImpStringgrid* grid) : QHeaderView(Qt::Horizontal, grid), grid_(grid) {}
+
+protected:
+    void paintSection(QPainter* p, const QRect& r, int logisch) const override {
+        if (!r.isValid() || !model()) return;
+        p->save();
+        p->fillRect(r, grid_->gitterFarbe());  // right and bottom pixel: the grid line
+        const QRect innen = r.adjusted(0, 0, -1, -1);
+        p->fillRect(innen, FarbeOder(model()->headerData(logisch, Qt::Horizontal, Qt::BackgroundRole),
+                                     grid_->FixedColor()));
+        qDrawShadePanel(p, innen, palette(), false, 1);
+        const QVariant schrift = model()->headerData(logisch, Qt::Horizontal, Qt::FontRole);
+        p->setFont(schrift.canConvert<QFont>() ? schrift.value<QFont>() : font());
+        p->setPen(palette().color(QPalette::ButtonText));
+        const QRect text = innen.adjusted(1, 1, -1, -1);
+        p->setClipRect(text);
+        TextZeichnen(p, text, model()->headerData(logisch, Qt::Horizontal, Qt::DisplayRole).toString(),
+                     Qt::Alignment(model()->headerData(logisch, Qt::Horizontal, Qt::TextAlignmentRole).toInt()),
+                     1);
+        p->restore();
+    }
+
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QHeaderView::mouseReleaseEvent(e);
+        emit grid_->MausLosgelassen();
+    }
+
+private:
+    TImpStringgrid* grid_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// TImpColumnTitle
+
+Qt::Alignment TImpColumnTitle::Alignment() const { return alignment_.value_or(Qt::AlignLeft); }
+
+void TImpColumnTitle::setAlignment(Qt::Alignment a) {
+    alignment_ = a;
+    geaendert();
+}
+
+QString TImpColumnTitle::Caption() const {
+    if (caption_) return *caption_;
+    return spalte_ && spalte_->grid() ? spalte_->grid()->Cells(spalte_->index(), 0) : QString();
+}
+
+void TImpColumnTitle::setCaption(const QString& c) {
+    caption_ = c;
+    geaendert();
+}
+
+QColor TImpColumnTitle::Color() const {
+    if (color_) return *color_;
+    return spalte_ && spalte_->grid() ? spalte_->grid()->FixedColor()
+                                      : QApplication::palette().color(QPalette::Button);
+}
+
+void TImpColumnTitle::setColor(const QColor& c) {
+    color_ = c;
+    geaendert();
+}
+
+QFont TImpColumnTitle::Font() const {
+    if (font_) return *font_;
+    return spalte_ ? spalte_->Font() : QApplication::font();
+}
+
+void TImpColumnTitle::setFont(const QFont& f) {
+    font_ = f;
+    geaendert();
+}
+
+void TImpColumnTitle::geaendert() const {
+    if (spalte_) spalte_->geaendert();
+}
+
+void TImpColumnTitle::zuruecksetzen() {
+    alignment_.reset();
+    caption_.reset();
+    color_.reset();
+    font_.reset();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TImpColumn
+
+TImpColumn::TImpColumn(TImpStringgrid* grid, int index) : grid_(grid), index_(index) { title_.spalte_ = this; }
+
+Qt::Alignment TImpColumn::Alignment() const { return alignment_.value_or(Qt::AlignLeft); }
+
+void TImpColumn::setAlignment(Qt::Alignment a) {
+    alignment_ = a;
+    geaendert();
+}
+
+QColor TImpColumn::Color() const {
+    if (color_) return *color_;
+    return grid_ ? grid_->Color() : QApplication::palette().color(QPalette::Base);
+}
+
+void TImpColumn::setColor(const QColor& c) {
+    color_ = c;
+    geaendert();
+}
+
+QFont TImpColumn::Font() const {
+    if (font_) return *font_;
+    return grid_ ? grid_->font() : QApplication::font();
+}
+
+void TImpColumn::setFont(const QFont& f) {
+    font_ = f;
+    geaendert();
+}
+
+QColor TImpColumn::FontColor() const {
+    if (fontColor_) return *fontColor_;
+    return (grid_ ? grid_->palette() : QApplication::palette()).color(QPalette::Text);
+}
+
+void TImpColumn::setFontColor(const QColor& c) {
+    fontColor_ = c;
+    geaendert();
+}
+
+bool TImpColumn::ReadOnly() const { return readOnly_.value_or(false); }
+
+void TImpColumn::setReadOnly(bool r) { readOnly_ = r; }
+
+int TImpColumn::Width() const {
+    if (width_) return *width_;
+    return grid_ ? grid_->DefaultColWidth() : 64;
+}
+
+void TImpColumn::setWidth(int w) { width_ = w; }
+
+void TImpColumn::ResetToDefaults() {
+    alignment_.reset();
+    color_.reset();
+    fontColor_.reset();
+    font_.reset();
+    readOnly_.reset();
+    width_.reset();
+    title_.zuruecksetzen();
+    pickList_.clear();
+    buttonStyle_ = TImpColumnButtonStyle::cbsNone;
+    geaendert();
+}
+
+void TImpColumn::geaendert() const {
+    if (grid_) grid_->spalteGeaendert(index_);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TImpStringgrid
+
+TImpStringgrid::TImpStringgrid(QWidget* parent) : QTableView(parent) {
+    color_ = palette().color(QPalette::Base);
+    fixedColor_ = palette().color(QPalette::Button);
+    for (int i = 0; i < StartSpalten; ++i) columns_.push_back(std::make_unique<TImpColumn>(this, i));
+    modell_ = new Modell(this);
+
+    auto* kopf = new Kopfzeile(this);
+    setHorizontalHeader(kopf);
+    setModel(modell_);
+    setItemDelegate(new Zeichner(this));
+
+    kopf->setSectionResizeMode(QHeaderView::Interactive);
+    kopf->setSectionsClickable(false);
+    kopf->setHighlightSections(false);
+    kopf->setMinimumSectionSize(4);
+    kopf->setDefaultSectionSize(defaultColWidth_);
+    kopf->setStretchLastSection(false);
+
+    QHeaderView* links = verticalHeader();
+    links->hide();
+    links->setMinimumSectionSize(1);
+    links->setSectionResizeMode(QHeaderView::Fixed);
+    setDefaultRowHeight(StartZeilenhoehe);
+
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    aktuelleZelleSichern();
+}
+
+TImpStringgrid::~TImpStringgrid() {
+    // Detach the view first, so nothing asks the model once the columns are gone.
+    setModel(nullptr);
+}
+
+TImpColumn* TImpStringgrid::spalte(int col) const {
+    return col >= 0 && col < static_cast<int>(columns_.size()) ? columns_[static_cast<std::size_t>(col)].get()
+                                                                : nullptr;
+}
+
+int TImpStringgrid::ColCount() const { return modell_->spalten_; }
+
+void TImpStringgrid::setColCount(int n) {
+    n = std::max(n, 1);
+    if (n == ColCount()) return;
+    // The column objects change first, as in the original.
+    while (static_cast<int>(columns_.size()) < n)
+        columns_.push_back(std::make_unique<TImpColumn>(this, static_cast<int>(columns_.size())));
+    columns_.erase(columns_.begin() + n, columns_.end());
+    modell_->setSpalten(n);
+    aktuelleZelleSichern();
+}
+
+int TImpStringgrid::RowCount() const { return modell_->zeilen_; }
+
+void TImpStringgrid::setRowCount(int n) {
+    modell_->setZeilen(std::max(n, 1));
+    aktuelleZelleSichern();
+}
+
+QString TImpStringgrid::Cells(int col, int row) const { return modell_->zelle(col, row); }
+
+void TImpStringgrid::setCells(int col, int row, const QString& text) { modell_->setZelle(col, row, text); }
+
+void TImpStringgrid::Fuellen(const std::vector<std::vector<std::string>>& zeilen) {
+    const int alteZeile = Row();
+    const int alteSpalte = Col();
+    const int senkrecht = verticalScrollBar()->value();
+    const int waagerecht = horizontalScrollBar()->value();
+
+    std::size_t breite = static_cast<std::size_t>(ColCount());
+    for (const auto& z : zeilen) breite = std::max(breite, z.size());
+    while (columns_.size() < breite)
+        columns_.push_back(std::make_unique<TImpColumn>(this, static_cast<int>(columns_.size())));
+    modell_->fuellen(zeilen, static_cast<int>(breite));
+
+    // The scroll bars need the new extent before the old position can be restored.
+    updateGeometries();
+    const int datenzeilen = modell_->rowCount();
+    if (datenzeilen > 0) {
+        const QModelIndex i =
+            modell_->index(std::clamp(alteZeile - 1, 0, datenzeilen - 1), std::clamp(alteSpalte, 0, ColCount() - 1));
+        selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+    }
+    verticalScrollBar()->setValue(senkrecht);
+    horizontalScrollBar()->setValue(waagerecht);
+}
+
+void TImpStringgrid::ZeilenLeeren() { modell_->leeren(); }
+
+int TImpStringgrid::ColWidths(int col) const { return horizontalHeader()->sectionSize(col); }
+
+void TImpStringgrid::setColWidths(int col, int breite) {
+    if (col < 0 || col >= ColCount()) return;
+    horizontalHeader()->resizeSection(col, std::max(breite, 0));
+}
+
+void TImpStringgrid::setDefaultColWidth(int breite) {
+    defaultColWidth_ = std::max(breite, 0);
+    horizontalHeader()->setDefaultSectionSize(defaultColWidth_);
+    for (int c = 0; c < ColCount(); ++c) horizontalHeader()->resizeSection(c, defaultColWidth_);
+}
+
+int TImpStringgrid::DefaultRowHeight() const { return verticalHeader()->defaultSectionSize(); }
+
+void TImpStringgrid::setDefaultRowHeight(int hoehe) {
+    hoehe = std::max(hoehe, 1);
+    // The title row is a row of the grid in the original, so it has the same height.
+    if (horizontalHeader()->height() != hoehe || horizontalHeader()->minimumHeight() != hoehe)
+        horizontalHeader()->setFixedHeight(hoehe);
+    if (hoehe != DefaultRowHeight()) verticalHeader()->setDefaultSectionSize(hoehe);
+}
+
+int TImpStringgrid::Row() const {
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() + 1 : 0;
+}
+
+void TImpStringgrid::setRow(int row) {
+    if (row < 1 || row >= RowCount()) return;
+    setCurrentIndex(modell_->index(row - 1, std::clamp(Col(), 0, ColCount() - 1)));
+}
+
+int TImpStringgrid::Col() const {
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.column() : 0;
+}
+
+void TImpStringgrid::setEditing(bool an) {
+    editing_ = an;
+    setEditTriggers(an ? QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                             QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                       : QAbstractItemView::NoEditTriggers);
+    if (!an && editor_) {
+        commitData(editor_);
+        closeEditor(editor_, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void TImpStringgrid::setTabs(bool an) {
+    tabs_ = an;
+    setTabKeyNavigation(an);
+}
+
+void TImpStringgrid::setColor(const QColor& c) {
+    color_ = c;
+    // The empty area and the editor take the grid's colour too.
+    QPalette p = palette();
+    p.setColor(QPalette::Base, c);
+    setPalette(p);  // changeEvent repaints the columns that follow it
+}
+
+void TImpStringgrid::spalteGeaendert(int col) { modell_->spalteGeaendert(col); }
+
+void TImpStringgrid::aktuelleZelleSichern() {
+    // A string grid always has a current cell while it has data rows.
+    if (!selectionModel() || currentIndex().isValid()) return;
+    if (modell_->rowCount() > 0 && modell_->columnCount() > 0)
+        selectionModel()->setCurrentIndex(modell_->index(0, 0), QItemSelectionModel::ClearAndSelect);
+}
+
+QColor TImpStringgrid::gitterFarbe() const {
+    QStyleOptionViewItem o;
+    initViewItemOption(&o);
+    return QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &o, this)));
+}
+
+void TImpStringgrid::tabTaste() {
+    const int row = Row();
+    const int col = Col();
+    if (row < 1) return;
+    if (col == ColCount() - 1 && row == RowCount() - 1) {
+        const int noetig = (RowCount() + 1) * (DefaultRowHeight() + (showGrid() ? 1 : 0));
+        if (height() < noetig) {
+            if (!zeilenUeberschritten_) emit OnTooMuchrows(this);
+            zeilenUeberschritten_ = true;
+        } else {
+            zeilenUeberschritten_ = false;
+        }
+        const int neu = RowCount();
+        setRowCount(neu + 1);
+        emit OnNewRow(this);
+        for (int c = 0; c < ColCount(); ++c) setCells(c, neu, QString());
+    }
+    int naechsteZeile = row;
+    int naechsteSpalte = col + 1;
+    if (naechsteSpalte >= ColCount()) {
+        naechsteSpalte = 0;
+        ++naechsteZeile;
+    }
+    if (naechsteZeile < RowCount()) setCurrentIndex(modell_->index(naechsteZeile - 1, naechsteSpalte));
+}
+
+void TImpStringgrid::keyPressEvent(QKeyEvent* e) {
+    const bool tab = (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) && !(e->modifiers() & Qt::AltModifier);
+    if (tabs_ && tab) {
+        // Shift+Tab moves forward too, as the original handed it on as a plain Tab.
+        tabTaste();
+        e->accept();
+        return;
+    }
+    if (editing_ && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && state() != EditingState &&
+        currentIndex().isValid()) {
+        edit(currentIndex());
+        e->accept();
+        return;
+    }
+    QTableView::keyPressEvent(e);
+}
+
+void TImpStringgrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const bool tab = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+    if (!tab) {
+        QTableView::closeEditor(editor, hint);
+        return;
+    }
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (tabs_) {
+        tabTaste();
+        if (editing_) edit(currentIndex());
+    } else {
+        // Without the tabs option Tab leaves the grid.
+        focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+    }
+}
+
+void TImpStringgrid::mouseReleaseEvent(QMouseEvent* e) {
+    QTableView::mouseReleaseEvent(e);
+    emit MausLosgelassen();
+}
+
+void TImpStringgrid::mouseDoubleClickEvent(QMouseEvent* e) {
+    const bool aufZelle = indexAt(e->position().toPoint()).isValid();
+    QTableView::mouseDoubleClickEvent(e);
+    if (aufZelle) emit Doppelklick();
+}
+
+void TImpStringgrid::changeEvent(QEvent* e) {
+    QTableView::changeEvent(e);
+    // Unassigned column fonts and colours follow the grid's.
+    if (modell_ && (e->type() == QEvent::FontChange || e->type() == QEvent::PaletteChange)) modell_->alleGeaendert();
+}
+
+}  // namespace verdalo
