@@ -1,7 +1,9 @@
 // verdalo: the desktop program.
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
@@ -41,7 +43,7 @@ int main(int argc, char** argv) {
     if (!AnzeigeVorhanden()) {
         std::fprintf(stderr,
                      "Verdalo braucht eine grafische Oberfläche, aber es ist keine Anzeige gesetzt (DISPLAY); "
-                     "ohne Bildschirm starten Sie es mit: xvfb-run ./build-release/src/app/verdalo\n");
+                     "ohne Bildschirm starten Sie es mit: xvfb-run verdalo\n");
         return 1;
     }
     QApplication app(argc, argv);
@@ -50,6 +52,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(TInfoF::Version());
     QApplication::setWindowIcon(QIcon(":/verdalo.svg"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // Qt's own texts (file dialogs, standard buttons) in German too.
+    QTranslator qtTexte;
+    if (qtTexte.load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexte);
 
     Pfade pfade;
     try {
