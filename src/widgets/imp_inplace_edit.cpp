@@ -200,7 +200,7 @@ protected:
         if (rect().contains(e->position().toPoint())) emit ed_->EllipsisGeklickt();
     }
 
-    // The original ignores double clicks on the button.
+    // A double click on the button does nothing.
     void mouseDoubleClickEvent(QMouseEvent*) override {}
 
 private:
@@ -240,7 +240,7 @@ void TImpGridInplaceEdit::setEditStyle(TImpColumnButtonStyle s) {
 
 void TImpGridInplaceEdit::knopfPlatzieren() {
     const bool mitKnopf = stil_ != TImpColumnButtonStyle::cbsNone;
-    // As wide as a vertical scroll bar, like the original.
+    // As wide as a vertical scroll bar.
     const int b = mitKnopf ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
     knopf_->setGeometry(width() - b, 0, b, height());
     knopf_->setVisible(mitKnopf);

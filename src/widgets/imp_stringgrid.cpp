@@ -19,14 +19,14 @@ constexpr int StartSpalten = 5;
 constexpr int StartZeilen = 5;
 constexpr int StartZeilenhoehe = 24;
 
-// Text placement of the original grid: left at left + inset, right ending 3 pixels before the
+// Text placement of a classic string grid: left at left + inset, right ending 3 pixels before the
 // right edge, centred on the middle; vertically from the top unless asked otherwise.
 void TextZeichnen(QPainter* p, const QRect& r, const QString& text, Qt::Alignment a, int inset) {
     const QFontMetrics fm(p->font());
     const int breite = fm.horizontalAdvance(text);
     int x = r.x() + inset;
     if (a & Qt::AlignRight)
-        x = r.x() + r.width() - 1 - breite;
+        x = r.x() + r.width() - 3 - breite;
     else if (a & Qt::AlignHCenter)
         x = r.x() + (r.width() - breite) / 2;
     int y = r.y() + inset + fm.ascent();
@@ -191,14 +191,14 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------
-// Delegate: draws the cells like the original and creates the in-place editor.
+// Delegate: draws the cells like a classic string grid and creates the in-place editor.
 
 class TImpStringgrid::Zeichner : public QStyledItemDelegate {
 public:
     explicit Zeichner(TImpStringgrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
-        // As in the original the focused cell shows its own colours and a focus frame.
+        // The focused cell keeps its own colours and gets a focus frame, as in a string grid.
         const bool fokus = o.state & QStyle::State_HasFocus;
         const bool gewaehlt = (o.state & QStyle::State_Selected) && !fokus;
         const QPalette::ColorGroup g = (o.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
@@ -265,7 +265,7 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------
-// Title row: drawn like the fixed cells of the original; a mouse release there counts as a
+// Title row: drawn like the fixed cells of a string grid; a mouse release there counts as a
 // release on the grid (that is how a column resize ends).
 
 class TImpStringgrid::Kopfzeile : public QHeaderView {
@@ -476,7 +476,7 @@ int TImpStringgrid::ColCount() const { return modell_->spalten_; }
 void TImpStringgrid::setColCount(int n) {
     n = std::max(n, 1);
     if (n == ColCount()) return;
-    // The column objects change first, as in the original.
+    // The column objects change first, so the new columns have settings when the view asks.
     while (static_cast<int>(columns_.size()) < n)
         columns_.push_back(std::make_unique<TImpColumn>(this, static_cast<int>(columns_.size())));
     columns_.erase(columns_.begin() + n, columns_.end());
@@ -538,7 +538,7 @@ int TImpStringgrid::DefaultRowHeight() const { return verticalHeader()->defaultS
 
 void TImpStringgrid::setDefaultRowHeight(int hoehe) {
     hoehe = std::max(hoehe, 1);
-    // The title row is a row of the grid in the original, so it has the same height.
+    // The title row is a row of the grid, so it has the same height.
     if (horizontalHeader()->height() != hoehe || horizontalHeader()->minimumHeight() != hoehe)
         horizontalHeader()->setFixedHeight(hoehe);
     if (hoehe != DefaultRowHeight()) verticalHeader()->setDefaultSectionSize(hoehe);
@@ -627,7 +627,7 @@ void TImpStringgrid::tabTaste() {
 void TImpStringgrid::keyPressEvent(QKeyEvent* e) {
     const bool tab = (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) && !(e->modifiers() & Qt::AltModifier);
     if (tabs_ && tab) {
-        // Shift+Tab moves forward too, as the original handed it on as a plain Tab.
+        // Shift+Tab is handled as a plain Tab and moves forward too.
         tabTaste();
         e->accept();
         return;

@@ -123,7 +123,7 @@ public:
     int ColWidths(int col) const;
     void setColWidths(int col, int breite);
     int DefaultColWidth() const { return defaultColWidth_; }
-    void setDefaultColWidth(int breite);  // also resizes every column, as in the original
+    void setDefaultColWidth(int breite);  // also resizes every column
     int DefaultRowHeight() const;
     void setDefaultRowHeight(int hoehe);  // every row and the title row
 
@@ -134,7 +134,7 @@ public:
     std::vector<std::unique_ptr<TImpColumn>>& Columns() { return columns_; }
     TImpColumn& Column(int i) { return *columns_.at(static_cast<std::size_t>(i)); }
 
-    // Options of the original grid.
+    // Options of a classic string grid.
     void setEditing(bool an);        // in-place editing
     bool Editing() const { return editing_; }
     void setTabs(bool an);           // Tab moves between cells and appends rows

@@ -42,9 +42,7 @@ protected:
     }
 
     QAbstractItemModel* modell() const { return grid->model(); }
-    QString kopf(int spalte, int rolle = Qt::DisplayRole) const {
-        return modell()->headerData(spalte, Qt::Horizontal, rolle).toString();
-    }
+    QString kopf(int spalte) const { return modell()->headerData(spalte, Qt::Horizontal).toString(); }
     void zurZelle(int spalte, int zeile) { grid->setCurrentIndex(modell()->index(zeile - 1, spalte)); }
     void zurLetztenZelle() { zurZelle(grid->ColCount() - 1, grid->RowCount() - 1); }
     QPoint mitte(int spalte, int zeile) const { return grid->visualRect(modell()->index(zeile - 1, spalte)).center(); }
@@ -365,7 +363,7 @@ TEST_F(ImpStringgrid, TabInTheLastCellAppendsAnEmptyRow) {
     grid->setColCount(3);
     grid->setRowCount(3);
     QSignalSpy neu(grid.get(), &TImpStringgrid::OnNewRow);
-    // What the handler writes into the new row is cleared afterwards, as in the original.
+    // The new row is emptied after the event, so what the handler writes there is gone.
     QObject::connect(grid.get(), &TImpStringgrid::OnNewRow,
                      [](TImpStringgrid* g) { g->setCells(0, g->RowCount() - 1, "vom Ereignis"); });
     zurLetztenZelle();
@@ -727,20 +725,21 @@ TEST_F(ImpStringgridPickList, BelowTheEditorOrAboveAtTheBottomOfTheScreen) {
 
 TEST_F(ImpStringgrid, DrawsColumnColoursAndTextInsets) {
     grid->setDefaultRowHeight(18);
-    grid->setColCount(2);
-    grid->setColWidths(0, 120);
-    grid->setColWidths(1, 120);
-    grid->Fuellen({{"Absender", "Kontostand"}, {"Alpha", "1.234,56 DM"}, {"Beta", "99,00 DM"}});
-    grid->Column(1).setAlignment(Qt::AlignRight);
-    grid->Column(1).setColor(QColor(0x80, 0x80, 0x80));
-    grid->Column(1).setFontColor(Qt::white);
-    grid->Column(1).Title().setAlignment(Qt::AlignRight);
+    grid->setColCount(3);
+    for (int c = 0; c < 3; ++c) grid->setColWidths(c, 110);
+    grid->Fuellen({{"Absender", "+/-", "Kontostand"}, {"Alpha", "+", "1.234,56 DM"}, {"Beta", "-", "99,00 DM"}});
+    grid->Column(1).setAlignment(Qt::AlignHCenter);
+    grid->Column(2).setAlignment(Qt::AlignRight);
+    grid->Column(2).setColor(QColor(0x80, 0x80, 0x80));
+    grid->Column(2).setFontColor(Qt::white);
+    grid->Column(2).Title().setAlignment(Qt::AlignRight);
     grid->setCurrentIndex(QModelIndex());  // no focus frame, no highlight
     grid->clearSelection();
     const QImage bild = grid->grab().toImage();
 
+    // The cell without its grid line (right and bottom pixel), in grid coordinates.
     const auto zelle = [&](int spalte, int zeile) {
-        QRect r = grid->visualRect(modell()->index(zeile - 1, spalte));
+        QRect r = grid->visualRect(modell()->index(zeile - 1, spalte)).adjusted(0, 0, -1, -1);
         r.moveTopLeft(grid->viewport()->mapTo(grid.get(), r.topLeft()));
         return r;
     };
@@ -755,30 +754,38 @@ TEST_F(ImpStringgrid, DrawsColumnColoursAndTextInsets) {
                 }
         return std::pair{links, rechts};
     };
-    const auto weiss = [](const QColor& c) { return c.red() > 0xD0 && c.green() > 0xD0 && c.blue() > 0xD0; };
-    const auto dunkel = [](const QColor& c) { return c.red() < 0x60 && c.green() < 0x60 && c.blue() < 0x60; };
+    // Any ink, however faintly antialiased, differs from the plain background.
+    const auto aufGrau = [](const QColor& c) { return c.red() > 0x90; };
+    const auto aufWeiss = [](const QColor& c) { return c.red() < 0xF0; };
+    const auto schwarz = [](const QColor& c) { return c.red() < 0x60 && c.green() < 0x60 && c.blue() < 0x60; };
+    // Where the ink of a text starts and ends when drawn at a pen position.
+    const QFontMetrics fm(grid->font());
+    const auto tinte = [&](const QString& t, int x) {
+        const QRect b = fm.tightBoundingRect(t);
+        return std::pair{x + b.left(), x + b.right()};
+    };
 
     for (int zeile : {1, 2}) {
-        const QRect grau = zelle(1, zeile);
+        // Left: 2 pixels right of the left edge.
+        const QRect links = zelle(0, zeile);
+        EXPECT_EQ(ausdehnung(links, aufWeiss).first, tinte(grid->Cells(0, zeile), links.left() + 2).first);
+        // Centred on the middle.
+        const QRect mitte = zelle(1, zeile);
+        const QString zeichen = grid->Cells(1, zeile);
+        EXPECT_EQ(ausdehnung(mitte, aufWeiss),
+                  tinte(zeichen, mitte.left() + (mitte.width() - fm.horizontalAdvance(zeichen)) / 2));
+        // Right: grey background, white text ending 3 pixels before the right edge.
+        const QRect grau = zelle(2, zeile);
+        const QString betrag = grid->Cells(2, zeile);
         EXPECT_EQ(QColor(bild.pixel(grau.left() + 1, grau.bottom())), QColor(0x80, 0x80, 0x80));
-        // White text ending 3 pixels before the right edge (a pixel of bearing allowed).
-        const auto [l, r] = ausdehnung(grau, weiss);
-        ASSERT_NE(r, INT_MIN);
         const int ende = grau.left() + grau.width() - 3;
-        EXPECT_LE(r, ende - 1);
-        EXPECT_GE(r, ende - 3);
-
-        const QRect weissZelle = zelle(0, zeile);
-        const auto [tl, tr] = ausdehnung(weissZelle, dunkel);
-        ASSERT_NE(tl, INT_MAX);
-        EXPECT_GE(tl, weissZelle.left() + 2);
-        EXPECT_LE(tl, weissZelle.left() + 4);
+        EXPECT_EQ(ausdehnung(grau, aufGrau).second, tinte(betrag, ende - fm.horizontalAdvance(betrag)).second);
     }
-    // The title of the grey column is drawn in black on the title colour.
+    // The title of the grey column is black on the title colour, not grey.
     QHeaderView* k = grid->horizontalHeader();
-    const QRect titel(k->mapTo(grid.get(), QPoint(k->sectionViewportPosition(1), 0)),
-                      QSize(k->sectionSize(1), k->height()));
-    EXPECT_NE(ausdehnung(titel, dunkel).first, INT_MAX);
+    const QRect titel(k->mapTo(grid.get(), QPoint(k->sectionViewportPosition(2), 0)),
+                      QSize(k->sectionSize(2), k->height()));
+    EXPECT_NE(ausdehnung(titel, schwarz).first, INT_MAX);
     EXPECT_EQ(ausdehnung(titel.adjusted(2, 2, -2, -2), [](const QColor& c) { return c == QColor(0x80, 0x80, 0x80); })
                   .first,
               INT_MAX);
