@@ -61,7 +61,7 @@ std::string Fest(const Dezimal& d, int nachkomma, bool tausender) {
     std::string ganz, bruch;
     int n = static_cast<int>(d.ziffern.size());
     for (int i = 0; i < d.exponent; ++i) ganz += i < n ? d.ziffern[i] : '0';
-    if (ganz.empty()) ganz = "0";
+    if (ganz.empty()) ganz.push_back('0');
     for (int i = 0; i < nachkomma; ++i) {
         int pos = d.exponent + i;
         bruch += (pos >= 0 && pos < n) ? d.ziffern[pos] : '0';
@@ -83,7 +83,10 @@ std::string Fest(const Dezimal& d, int nachkomma, bool tausender) {
 std::string Exponentform(const Dezimal& d) {
     std::string text = d.negativ ? "-" : "";
     text += d.ziffern.substr(0, 1);
-    if (d.ziffern.size() > 1) text += "," + d.ziffern.substr(1);
+    if (d.ziffern.size() > 1) {
+        text += ',';
+        text += d.ziffern.substr(1);
+    }
     int e = d.exponent - 1;
     text += e < 0 ? "E-" : "E+";
     char puffer[16];

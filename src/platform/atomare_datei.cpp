@@ -39,7 +39,10 @@ bool AllesSchreiben(int fd, const std::uint8_t* daten, std::size_t laenge) {
 void DateiAtomarSchreiben(const std::filesystem::path& pfad, std::span<const std::uint8_t> inhalt) {
     std::filesystem::path verzeichnis = pfad.parent_path();
     if (verzeichnis.empty()) verzeichnis = ".";
-    std::string vorlage = (verzeichnis / ("." + pfad.filename().string() + ".XXXXXX")).string();
+    std::string name = ".";
+    name += pfad.filename().string();
+    name += ".XXXXXX";
+    std::string vorlage = (verzeichnis / name).string();
     int fd = ::mkstemp(vorlage.data());
     if (fd < 0) Scheitern("Das Schreiben von", pfad, errno);
 

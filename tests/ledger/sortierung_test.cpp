@@ -19,7 +19,10 @@ TBuchung Mit(std::uint8_t art, const std::string& name, double wd, std::uint16_t
 
 std::string Namen(const Programmzustand& z) {
     std::string s;
-    for (std::size_t i = 1; i <= z.Anzahl; ++i) s += (i > 1 ? "," : "") + z.Buchungen[i].Absender.text();
+    for (std::size_t i = 1; i <= z.Anzahl; ++i) {
+        if (i > 1) s += ',';
+        s += z.Buchungen[i].Absender.text();
+    }
     return s;
 }
 

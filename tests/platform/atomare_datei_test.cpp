@@ -215,7 +215,9 @@ TEST(AtomarUmbenennenTest, MovesWhenTheTargetIsFree) {
 TEST(AtomarDateiLesenTest, ReadsWholeFilesOfAnySize) {
     TempVerzeichnis tmp;
     for (std::size_t groesse : {std::size_t{0}, std::size_t{65536}, std::size_t{200001}}) {
-        const fs::path p = tmp.pfad() / ("d" + std::to_string(groesse));
+        std::string name = "d";
+        name += std::to_string(groesse);
+        const fs::path p = tmp.pfad() / name;
         const auto inhalt = Muster(groesse);
         Schreiben(p.string(), inhalt);
         EXPECT_EQ(DateiLesen(p), inhalt) << groesse;

@@ -244,6 +244,22 @@ TEST_F(Hauptfenster, KontenMenueListetDieKontodateienUndZeigtDasVerzeichnis) {
     EXPECT_EQ(w->Stringgrid1->RowCount(), 4);
 }
 
+TEST_F(Hauptfenster, BeendenMitBeschaedigtemEinstellungsspeicherMeldet347) {
+    Starten();
+    // The store becomes unreadable while the program runs.
+    std::vector<std::uint8_t> kaputt(4096, 'x');
+    Registry defekt(t.verzeichnis.pfad() / "kaputt.sqlite3");
+    Schreiben((t.verzeichnis.pfad() / "kaputt.sqlite3").string(), kaputt);
+    Umgebung andere{defekt, t.plattform, t.uhr, t.umgebung.pfade};
+    Fensterkontext k2{t.zustand, andere, fenster};
+    TMainForm w2(k2);
+    w2.close();
+    std::vector<int> nummern;
+    for (const auto& f : t.plattform.fehler) nummern.push_back(f.nummer);
+    EXPECT_EQ(nummern, (std::vector<int>{347, 311}));
+    EXPECT_EQ(Lesen((t.verzeichnis.pfad() / "kaputt.sqlite3").string()), kaputt);
+}
+
 TEST_F(Hauptfenster, SpaeterFolgendeFunktionenSindGesperrtMitHinweis) {
     Starten();
     for (QPushButton* b : {w->SBDatenNeu, w->SBAendern, w->SBDatenBNeu2, w->SBDatenBearbeiten2, w->SBDatenVerschieben,
