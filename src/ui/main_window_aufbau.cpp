@@ -301,7 +301,7 @@ void TMainForm::FormResize() {
 
     // Tool bar; today's balance and the interest button on its right.
     Panel3->setGeometry(4, 2, breite - 8, 44);
-    const int bildBreite = 132, summeBreite = 220;
+    const int bildBreite = 132, summeBreite = 250;
     PImage->setGeometry(Panel3->width() - bildBreite - 4, 3, bildBreite, 38);
     PSummeH->setGeometry(PImage->x() - summeBreite - 6, 6, summeBreite, 32);
     const int w = static_cast<int>(std::lround((PSummeH->x() - 30) / 5.0));
