@@ -1,5 +1,8 @@
 #include "settings/einstellungen.h"
 
+#include <type_traits>
+#include <variant>
+
 #include "ledger/fehler.h"
 #include "ledger/fehlermeldung.h"
 #include "ledger/programmzustand.h"
@@ -88,131 +91,124 @@ bool SchluesselLesbar(Registry& r, const std::string& schluessel) {
     }
 }
 
+// Every value with its name and field; the defaults are those of a fresh Einstellungen.
+using Feld = std::variant<std::int32_t Einstellungen::*, bool Einstellungen::*, double Einstellungen::*,
+                          std::string Einstellungen::*>;
+struct Wert {
+    const char* name;
+    Feld feld;
+};
+
+using E = Einstellungen;
+// In the order they are written. Names are compared without regard to case, so the
+// spellings the program reads ("AuszugsdatAN", "WSollHaben") find these values.
+const Wert GlobaleWerte[] = {
+    {"Tab1ZeiAbst", &E::Tab1ZeiAbst}, {"Tab2ZeiAbst", &E::Tab2ZeiAbst}, {"StartB", &E::StartB},
+    {"KorrV", &E::KorrV},             {"KorrH", &E::KorrH},             {"StatusAN", &E::StatusAN},
+    {"SummeGan", &E::SummeGan},       {"SummeZan", &E::SummeZan},       {"SummeLan", &E::SummeLan},
+    {"FontName", &E::FontName},       {"Tabellenformat", &E::Tabellenformat},
+    {"FontSize", &E::FontSize},       {"Autospeichern", &E::Autospeichern}, {"AusstellOrt", &E::AusstellOrt},
+};
+
+const Wert KontoWerte[] = {
+    {"LM", &E::LM},
+    {"Zinsen", &E::Zinsen},
+    {"Sollzinsen", &E::Sollzinsen},
+    {"Eurokurs", &E::Eurokurs},
+    {"Waehrung", &E::Waehrung},
+    {"Sort1", &E::Sort1},
+    {"Sort2", &E::Sort2},
+    {"SortBy", &E::SortBy},
+    {"BuchungsdatAn", &E::BuchungsdatAn},
+    {"AuszugsdatAn", &E::AuszugsdatAn},
+    {"SummeB", &E::SummeB},
+    {"SummeBD", &E::SummeBD},
+    {"Kontoinhaber", &E::Kontoinhaber},
+    {"Kontobezeichnung", &E::Kontobezeichnung},
+    {"Institut", &E::Institut},
+    {"Kontonummer", &E::Kontonummer},
+    {"Bankleitzahl", &E::Bankleitzahl},
+    {"WAuszugsdatum", &E::WAuszugsdatum},
+    {"WWertdatum", &E::WWertdatum},
+    {"WBuchungsart", &E::WBuchungsart},
+    {"WAbsender", &E::WAbsender},
+    {"WBuchungsdatum", &E::WBuchungsdatum},
+    {"WVerwendungszweck", &E::WVerwendungszweck},
+    {"WSollhaben", &E::WSollhaben},
+    {"WBetrag", &E::WBetrag},
+    {"WKontostand", &E::WKontostand},
+    {"WBuchungsart2", &E::WBuchungsart2},
+    {"WAbsender2", &E::WAbsender2},
+    {"WVerwendungszweck2", &E::WVerwendungszweck2},
+    {"WSollhaben2", &E::WSollhaben2},
+    {"WBetrag2", &E::WBetrag2},
+    {"WKontostand2", &E::WKontostand2},
+    {"EURBetrag", &E::EURBetrag},
+    {"EURKontostand", &E::EURKontostand},
+    {"DMKontostand", &E::DMKontostand},
+    {"DMBetrag", &E::DMBetrag},
+    {"20", &E::Wert20},
+    {"TabGepan", &E::TabGepan},
+};
+
+void Lesen(Einstellungen& e, Leser& l, const Wert& w) {
+    static const Einstellungen standard;
+    std::visit(
+        [&](auto feld) {
+            using T = std::remove_reference_t<decltype(e.*feld)>;
+            if constexpr (std::is_same_v<T, std::int32_t>)
+                l.ganzzahl(w.name, e.*feld, standard.*feld);
+            else if constexpr (std::is_same_v<T, bool>)
+                l.schalter(w.name, e.*feld, standard.*feld);
+            else if constexpr (std::is_same_v<T, double>)
+                l.zahl(w.name, e.*feld, standard.*feld);
+            else
+                l.text(w.name, e.*feld, standard.*feld);
+        },
+        w.feld);
+}
+
+void Schreiben(const Einstellungen& e, Schreiber& s, const Wert& w) {
+    std::visit(
+        [&](auto feld) {
+            using T = std::remove_cvref_t<decltype(e.*feld)>;
+            if constexpr (std::is_same_v<T, std::int32_t>)
+                s.ganzzahl(w.name, e.*feld);
+            else if constexpr (std::is_same_v<T, bool>)
+                s.schalter(w.name, e.*feld);
+            else if constexpr (std::is_same_v<T, double>)
+                s.zahl(w.name, e.*feld);
+            else
+                s.text(w.name, e.*feld);
+        },
+        w.feld);
+}
+
 void GlobaleLesen(Einstellungen& e, std::string& kontodatei, Leser& l) {
-    l.ganzzahl("Tab1ZeiAbst", e.Tab1ZeiAbst, 18);
-    l.ganzzahl("Tab2ZeiAbst", e.Tab2ZeiAbst, 18);
-    l.ganzzahl("StartB", e.StartB, 3);
-    l.ganzzahl("KorrH", e.KorrH, 0);
-    l.ganzzahl("KorrV", e.KorrV, 0);
-    l.schalter("StatusAN", e.StatusAN, true);
-    l.schalter("SummeGan", e.SummeGan, true);
-    l.schalter("SummeZan", e.SummeZan, true);
-    l.schalter("SummeLan", e.SummeLan, true);
+    // The password has no default: another type leaves it as it was.
+    const std::string passwort = e.Tabellenformat;
+    const auto gespeichertesPasswort = l.lesen("Tabellenformat");
+    for (const Wert& w : GlobaleWerte) Lesen(e, l, w);
+    if (gespeichertesPasswort && gespeichertesPasswort->typ != Werttyp::Text) e.Tabellenformat = passwort;
+    if (e.FontName.empty()) e.FontName = Einstellungen{}.FontName;
     l.text("Pfad", e.Pfad, e.Pfad);
     l.text("Datei", kontodatei);
-    l.text("FontName", e.FontName, "Arial");
-    if (e.FontName.empty()) e.FontName = "Arial";
-    l.ganzzahl("FontSize", e.FontSize, 9);
-    l.schalter("Autospeichern", e.Autospeichern, false);
-    // The password has no default: another type leaves it as it was.
-    if (auto w = l.lesen("Tabellenformat"); !w)
-        e.Tabellenformat.clear();
-    else if (w->typ == Werttyp::Text)
-        e.Tabellenformat = w->text;
-    l.text("AusstellOrt", e.AusstellOrt);
 }
 
 void KontoLesen(Einstellungen& e, Leser& l) {
-    l.zahl("LM", e.LM, 0);
-    l.schalter("BuchungsdatAN", e.BuchungsdatAn, false);
-    l.schalter("SummeB", e.SummeB, true);
-    l.zahl("Zinsen", e.Zinsen, 2);
-    l.zahl("Sollzinsen", e.Sollzinsen, 9);
-    l.zahl("Eurokurs", e.Eurokurs, 1.95583);
-    l.text("Waehrung", e.Waehrung, "DM");
-    if (e.Waehrung.empty()) e.Waehrung = "DM";
-    l.schalter("SummeBD", e.SummeBD, true);
-    l.schalter("Sort1", e.Sort1, true);
-    l.schalter("Sort2", e.Sort2, true);
-    l.schalter("TabGepan", e.TabGepan, true);
-    l.text("Kontonummer", e.Kontonummer);
-    l.text("Kontoinhaber", e.Kontoinhaber);
-    l.text("Kontobezeichnung", e.Kontobezeichnung);
-    l.text("Bankleitzahl", e.Bankleitzahl);
-    l.text("Institut", e.Institut);
-    l.text("SortBy", e.SortBy, "normal");
-    l.schalter("AuszugsdatAN", e.AuszugsdatAn, true);
+    for (const Wert& w : KontoWerte) Lesen(e, l, w);
+    if (e.Waehrung.empty()) e.Waehrung = Einstellungen{}.Waehrung;
     // Without statement data there is no statement order to sort by.
     if (!e.AuszugsdatAn) e.SortBy = "wd";
-    l.ganzzahl("WAuszugsdatum", e.WAuszugsdatum, 75);
-    l.ganzzahl("WWertdatum", e.WWertdatum, 100);
-    l.ganzzahl("WBuchungsart", e.WBuchungsart, 50);
-    l.ganzzahl("WAbsender", e.WAbsender, 150);
-    l.ganzzahl("WBuchungsdatum", e.WBuchungsdatum, 75);
-    l.ganzzahl("WVerwendungszweck", e.WVerwendungszweck, 150);
-    l.ganzzahl("WSollHaben", e.WSollhaben, 25);
-    l.ganzzahl("WBetrag", e.WBetrag, 100);
-    l.ganzzahl("WKontostand", e.WKontostand, 100);
-    l.ganzzahl("WBuchungsart2", e.WBuchungsart2, 50);
-    l.ganzzahl("WAbsender2", e.WAbsender2, 150);
-    l.ganzzahl("WVerwendungszweck2", e.WVerwendungszweck2, 150);
-    l.ganzzahl("WSollHaben2", e.WSollhaben2, 25);
-    l.ganzzahl("WBetrag2", e.WBetrag2, 100);
-    l.ganzzahl("WKontostand2", e.WKontostand2, 100);
-    l.schalter("EURBetrag", e.EURBetrag, false);
-    l.schalter("EURKontostand", e.EURKontostand, false);
-    l.schalter("DMBetrag", e.DMBetrag, true);
-    l.schalter("DMKontostand", e.DMKontostand, true);
-    l.schalter("20", e.Wert20, true);
 }
 
 void GlobaleSchreiben(const Einstellungen& e, const std::string& kontodatei, Schreiber& s) {
-    s.ganzzahl("Tab1ZeiAbst", e.Tab1ZeiAbst);
-    s.ganzzahl("Tab2ZeiAbst", e.Tab2ZeiAbst);
-    s.ganzzahl("StartB", e.StartB);
-    s.ganzzahl("KorrV", e.KorrV);
-    s.ganzzahl("KorrH", e.KorrH);
     s.text("Datei", kontodatei);
-    s.schalter("StatusAN", e.StatusAN);
-    s.schalter("SummeGan", e.SummeGan);
-    s.schalter("SummeZan", e.SummeZan);
-    s.schalter("SummeLan", e.SummeLan);
-    s.text("FontName", e.FontName);
-    s.text("Tabellenformat", e.Tabellenformat);
-    s.ganzzahl("FontSize", e.FontSize);
-    s.schalter("Autospeichern", e.Autospeichern);
-    s.text("AusstellOrt", e.AusstellOrt);
+    for (const Wert& w : GlobaleWerte) Schreiben(e, s, w);
 }
 
 void KontoSchreiben(const Einstellungen& e, Schreiber& s) {
-    s.zahl("LM", e.LM);
-    s.zahl("Zinsen", e.Zinsen);
-    s.zahl("Sollzinsen", e.Sollzinsen);
-    s.zahl("Eurokurs", e.Eurokurs);
-    s.text("Waehrung", e.Waehrung);
-    s.schalter("Sort1", e.Sort1);
-    s.schalter("Sort2", e.Sort2);
-    s.text("SortBy", e.SortBy);
-    s.schalter("BuchungsdatAn", e.BuchungsdatAn);
-    s.schalter("AuszugsdatAn", e.AuszugsdatAn);
-    s.schalter("SummeB", e.SummeB);
-    s.schalter("SummeBD", e.SummeBD);
-    s.text("Kontoinhaber", e.Kontoinhaber);
-    s.text("Kontobezeichnung", e.Kontobezeichnung);
-    s.text("Institut", e.Institut);
-    s.text("Kontonummer", e.Kontonummer);
-    s.text("Bankleitzahl", e.Bankleitzahl);
-    s.ganzzahl("WAuszugsdatum", e.WAuszugsdatum);
-    s.ganzzahl("WWertdatum", e.WWertdatum);
-    s.ganzzahl("WBuchungsart", e.WBuchungsart);
-    s.ganzzahl("WAbsender", e.WAbsender);
-    s.ganzzahl("WBuchungsdatum", e.WBuchungsdatum);
-    s.ganzzahl("WVerwendungszweck", e.WVerwendungszweck);
-    s.ganzzahl("WSollhaben", e.WSollhaben);
-    s.ganzzahl("WBetrag", e.WBetrag);
-    s.ganzzahl("WKontostand", e.WKontostand);
-    s.ganzzahl("WBuchungsart2", e.WBuchungsart2);
-    s.ganzzahl("WAbsender2", e.WAbsender2);
-    s.ganzzahl("WVerwendungszweck2", e.WVerwendungszweck2);
-    s.ganzzahl("WSollhaben2", e.WSollhaben2);
-    s.ganzzahl("WBetrag2", e.WBetrag2);
-    s.ganzzahl("WKontostand2", e.WKontostand2);
-    s.schalter("EURBetrag", e.EURBetrag);
-    s.schalter("EURKontostand", e.EURKontostand);
-    s.schalter("DMKontostand", e.DMKontostand);
-    s.schalter("DMBetrag", e.DMBetrag);
-    s.schalter("20", e.Wert20);
-    s.schalter("TabGepan", e.TabGepan);
+    for (const Wert& w : KontoWerte) Schreiben(e, s, w);
 }
 
 }  // namespace
