@@ -7,12 +7,15 @@
 #include <optional>
 
 #include "app/konsolen_plattform.h"
+#include "entry/eingabe.h"
 #include "import/altdatei.h"
 #include "ledger/datum.h"
 #include "ledger/fehler.h"
+#include "ledger/fehlermeldung.h"
 #include "ledger/konto_oeffnen.h"
 #include "ledger/programmzustand.h"
 #include "ledger/umgebung.h"
+#include "ledger/zahlenformat.h"
 #include "platform/pfade.h"
 #include "platform/registry.h"
 #include "platform/uhr.h"
@@ -33,6 +36,36 @@ const char* const Hilfetext =
     "      seine Einstellungen, bucht fällige Daueraufträge als geplante Buchungen, sortiert,\n"
     "      aktualisiert das Kontenverzeichnis) und gibt beide Tabellen und die Summen aus.\n"
     "      Ein Dateiname ohne Verzeichnis wird im Datenverzeichnis gesucht.\n"
+    "  buchen KONTODATEI [OPTIONEN]\n"
+    "      Öffnet das Konto wie „anzeigen“ und fügt eine Buchung hinzu, mit denselben\n"
+    "      Prüfungen und Fehlernummern wie der Dialog „Daten eingeben ...“. Bei einem\n"
+    "      Fehler wird nichts gebucht. Optionen:\n"
+    "        --modus 1|2|4        1 getätigte Buchung (Standard), 2 geplante Buchung,\n"
+    "                             4 Dauerauftrag\n"
+    "        --auszugsnr NR       Kontoauszugsnummer; beim Dauerauftrag der\n"
+    "                             Ausführungstag im Monat (1 bis 30)\n"
+    "        --auszugsjahr JAHR   Jahr des Kontoauszugs (Standard: dieses Jahr); beim\n"
+    "                             Dauerauftrag die Ausführung: „jeden Monat“ (Standard),\n"
+    "                             „alle 2 Monate“, „alle 3 Monate“, „alle 6 Monate“,\n"
+    "                             „alle 12 Monate“\n"
+    "        --auszugsdatum DATUM Kontoauszugsdatum (Standard: das zu Jahr und Nummer\n"
+    "                             gemerkte Datum, sonst heute)\n"
+    "        --wertdatum DATUM    Wertdatum (Standard: heute); beim Dauerauftrag die erste\n"
+    "                             Ausführung, die auf den Ausführungstag gelegt wird\n"
+    "                             (Standard: der Ausführungstag in diesem Monat)\n"
+    "        --buchungsdatum DATUM  Buchungsdatum (Standard: das Wertdatum)\n"
+    "        --art TEXT           Art/Kategorie (höchstens 10 Zeichen)\n"
+    "        --empfaenger TEXT    Empfänger/Absender (höchstens 30 Zeichen)\n"
+    "        --zweck TEXT         Verwendungszweck (höchstens 50 Zeichen)\n"
+    "        --betrag ZAHL        Betrag mit Dezimalkomma, z. B. 85,50\n"
+    "        --soll               Soll (-); ohne diese Option Haben (+)\n"
+    "        --eur                der Betrag ist in Euro und wird mit dem Eurokurs des\n"
+    "                             Kontos in die Kontowährung umgerechnet\n"
+    "      Auszugsnummer, -jahr und -datum gelten nur für getätigte Buchungen mit\n"
+    "      eingeschaltetem Kontoauszugsdatum, das Buchungsdatum nur, wenn es in den\n"
+    "      Optionen eingeschaltet ist. Für einen neuen Dauerauftrag werden die Ausführungen,\n"
+    "      die in den letzten 31 Tagen fällig wurden, sofort als geplante Buchungen\n"
+    "      eingetragen.\n"
     "  konvertieren ALTDATEI\n"
     "      Wandelt eine Kontodatei im alten Format (Endung „kb“, mit Begleitdatei „kb2“) in\n"
     "      eine neue Kontodatei um und gibt deren Pfad aus.\n"
@@ -102,6 +135,126 @@ int Anzeigen(const std::vector<std::string>& w, Programmzustand& z, Umgebung& u,
     if (anzeige->PSummeZ) aus << "ESumme2: " << s.ESumme2 << '\n';
     if (anzeige->PSummeL && s.gesamtSichtbar) aus << s.LSummeGes << ' ' << s.EGesSumme << '\n';
     aus << s.LSummeH << ' ' << s.STSummeH << '\n';
+    return 0;
+}
+
+struct Buchungsangaben {
+    std::uint8_t modus = ModusGetaetigt;
+    std::optional<std::string> auszugsnr, auszugsjahr, auszugsdatum, wertdatum, buchungsdatum;
+    std::string art, empfaenger, zweck, betrag;
+    bool soll = false, eur = false;
+};
+
+Buchungsangaben BuchenZerlegen(const std::vector<std::string>& w) {
+    Buchungsangaben b;
+    std::optional<std::string> modus;
+    const std::pair<const char*, std::optional<std::string>*> mitWert[] = {
+        {"--modus", &modus},           {"--auszugsnr", &b.auszugsnr},     {"--auszugsjahr", &b.auszugsjahr},
+        {"--auszugsdatum", &b.auszugsdatum}, {"--wertdatum", &b.wertdatum}, {"--buchungsdatum", &b.buchungsdatum}};
+    const std::pair<const char*, std::string*> texte[] = {
+        {"--art", &b.art}, {"--empfaenger", &b.empfaenger}, {"--zweck", &b.zweck}, {"--betrag", &b.betrag}};
+    for (std::size_t i = 2; i < w.size(); ++i) {
+        const std::string& o = w[i];
+        auto wert = [&]() -> const std::string& {
+            if (i + 1 >= w.size()) throw Bedienfehler("Die Option " + o + " erwartet einen Wert.");
+            return w[++i];
+        };
+        bool erkannt = false;
+        for (auto [name, ziel] : mitWert)
+            if (o == name) *ziel = wert(), erkannt = true;
+        for (auto [name, ziel] : texte)
+            if (o == name) *ziel = wert(), erkannt = true;
+        if (o == "--soll") b.soll = erkannt = true;
+        if (o == "--eur") b.eur = erkannt = true;
+        if (!erkannt)
+            throw Bedienfehler("Unbekannte Option „" + o + "“ für buchen. Hilfe: verdalo-cli --help");
+    }
+    if (modus) {
+        if (*modus == "1") b.modus = ModusGetaetigt;
+        else if (*modus == "2") b.modus = ModusGeplant;
+        else if (*modus == "4") b.modus = ModusDauerauftrag;
+        else throw Bedienfehler("--modus erwartet 1 (getätigt), 2 (geplant) oder 4 (Dauerauftrag), nicht „" + *modus + "“.");
+    }
+    return b;
+}
+
+// Fills the fields as the dialog would show them, with the given options typed over them.
+// nullopt after an error that the dialog reports on leaving a field (shown already).
+std::optional<Eingabefelder> FelderVorbereiten(const Buchungsangaben& b, Programmzustand& z, Umgebung& u) {
+    const double heute = u.uhr.heute();
+    const std::string heuteText = DatumText(heute);
+    Eingabefelder f;
+    f.EBuchungsart = b.art;
+    f.EAbsender = b.empfaenger;
+    f.EVerwendungszweck = b.zweck;
+    f.EBetrag = b.betrag;
+    f.haben = !b.soll;
+    f.euro = b.eur;
+    f.EAuszugsnr = b.auszugsnr.value_or("");
+    f.EWertdatum = b.wertdatum.value_or(heuteText);
+    if (b.modus == ModusDauerauftrag) {
+        f.EAuszugsjahr = b.auszugsjahr.value_or(Intervalltexte[0]);
+        auto vorschlag = AusfuehrungstagPruefen(f.EAuszugsnr, heute);
+        auto tag = GanzzahlLesen(f.EAuszugsnr);
+        if (!tag || *tag < 1 || *tag > 30 || (!b.wertdatum && !vorschlag)) {
+            FehlerMelden(z, u.plattform, 175, AusfuehrungstagFehlertext(f.EAuszugsnr));
+            return std::nullopt;
+        }
+        if (!b.wertdatum)
+            f.EWertdatum = DatumText(*vorschlag);
+        else if (auto ausgerichtet = ErsteAusfuehrungAusrichten(f.EWertdatum, f.EAuszugsnr))
+            f.EWertdatum = *ausgerichtet;
+        return f;
+    }
+    auto jahr = KalendertagVon(heute);
+    f.EAuszugsjahr = b.auszugsjahr.value_or(jahr ? std::to_string(jahr->jahr) : "");
+    f.EBuchungsdatum = b.buchungsdatum.value_or(f.EWertdatum);
+    if (b.auszugsdatum) {
+        f.EAuszugsdatum = *b.auszugsdatum;
+    } else {
+        f.EAuszugsdatum = heuteText;
+        if (b.modus == ModusGetaetigt && z.einstellungen.AuszugsdatAn) {
+            try {
+                if (auto gemerkt = AuszugsdatumNachschlagen(u.registry, z.Kontodatei, f.EAuszugsjahr, f.EAuszugsnr))
+                    f.EAuszugsdatum = DatumText(*gemerkt);
+            } catch (const RegistryFehler&) {
+                FehlerMelden(z, u.plattform, 161, "Registry Fehler");
+            }
+        }
+    }
+    return f;
+}
+
+int Buchen(const std::vector<std::string>& w, Programmzustand& z, Umgebung& u, KonsolenPlattform& p,
+           std::ostream& aus, std::ostream& err) {
+    if (w.size() < 2 || w[1].rfind("--", 0) == 0)
+        throw Bedienfehler("Aufruf: verdalo-cli buchen KONTODATEI [OPTIONEN] (siehe verdalo-cli --help)");
+    const Buchungsangaben b = BuchenZerlegen(w);
+    ProgrammpfadMerken(z, u);
+    if (!BekanntesKontoOeffnen(z, u, w[1]) || p.gescheitert()) return 1;
+
+    auto felder = FelderVorbereiten(b, z, u);
+    if (!felder) return 1;
+    Umwandlung e = EingabeUebernehmen(z, u, b.modus, *felder, FreierSatz());
+    if (e.fehler) {
+        FehlerMelden(z, p, e.fehler->nummer, e.fehler->text);
+        return 1;
+    }
+    const std::uint16_t anzahlVorher = z.Anzahl;
+    NeueBuchungHinzufuegen(z, u, *e.satz);
+    for (const auto& h : e.hinweise) err << "Hinweis: " << h << '\n';
+
+    switch (b.modus) {
+        case ModusGetaetigt: aus << "Getätigte Buchung hinzugefügt.\n"; break;
+        case ModusGeplant: aus << "Geplante Buchung hinzugefügt.\n"; break;
+        default: {
+            const int nachgeholt = z.Anzahl - anzahlVorher - 1;
+            aus << "Dauerauftrag hinzugefügt";
+            if (nachgeholt == 1) aus << "; 1 fällige Ausführung als geplante Buchung eingetragen";
+            if (nachgeholt > 1) aus << "; " << nachgeholt << " fällige Ausführungen als geplante Buchungen eingetragen";
+            aus << ".\n";
+        }
+    }
     return 0;
 }
 
@@ -220,6 +373,7 @@ int CliAusfuehren(const std::vector<std::string>& argumente, std::ostream& aus, 
         auto zustand = std::make_unique<Programmzustand>();
 
         if (befehl == "anzeigen") return Anzeigen(a.worte, *zustand, u, plattform, aus);
+        if (befehl == "buchen") return Buchen(a.worte, *zustand, u, plattform, aus, err);
         if (befehl == "konvertieren") return Konvertieren(a.worte, aus);
         if (befehl == "registry") return RegistryBefehl(a.worte, registry, aus);
         throw Bedienfehler("Unbekannter Befehl „" + befehl + "“. Hilfe: verdalo-cli --help");

@@ -15,7 +15,11 @@
 #include "platform/pfade.h"
 #include "platform/registry.h"
 #include "platform/uhr.h"
+#include "entry/daten_bearbeiten_dialog.h"
+#include "entry/daten_eingeben_dialog.h"
+#include "entry/startwert_dialog.h"
 #include "settings/optionen_dialog.h"
+#include "standing/monthly_window.h"
 #include "settings/start_fenster.h"
 #include "ui/cerror_dialog.h"
 #include "ui/fehler_dialog.h"
@@ -79,6 +83,10 @@ int main(int argc, char** argv) {
     std::unique_ptr<TInfoF> info;
     std::unique_ptr<TStartF> start;
     std::unique_ptr<TOptionenF> optionen;
+    std::unique_ptr<TStartWertEingebenF> startwert;
+    std::unique_ptr<TDatenBearbeitenF> bearbeiten;
+    std::unique_ptr<TdatenEingebenF> eingeben;
+    std::unique_ptr<TMonthlyF> monthly;
     std::unique_ptr<TKontenF> konten;
     try {
         haupt = std::make_unique<TMainForm>(kontext);
@@ -88,6 +96,10 @@ int main(int argc, char** argv) {
         info = std::make_unique<TInfoF>(haupt.get());
         start = std::make_unique<TStartF>(kontext, haupt.get());
         optionen = std::make_unique<TOptionenF>(kontext, haupt.get());
+        startwert = std::make_unique<TStartWertEingebenF>(kontext, haupt.get());
+        bearbeiten = std::make_unique<TDatenBearbeitenF>(kontext, haupt.get());
+        eingeben = std::make_unique<TdatenEingebenF>(kontext, haupt.get());
+        monthly = std::make_unique<TMonthlyF>(kontext, eingeben.get(), bearbeiten.get(), haupt.get());
         konten = std::make_unique<TKontenF>(kontext, haupt.get());
     } catch (const std::exception& f) {
         TCErrorF dialog(QString::fromStdString(f.what()));
@@ -95,7 +107,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     plattform.setzen(haupt.get(), fehler.get(), hilfe.get());
-    haupt->setNebenfenster({start.get(), optionen.get(), konten.get(), info.get()});
+    haupt->setNebenfenster({start.get(), optionen.get(), konten.get(), info.get(), eingeben.get(), bearbeiten.get(),
+                            startwert.get(), monthly.get()});
 
     haupt->FormShow();
     haupt->show();

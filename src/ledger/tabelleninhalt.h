@@ -21,6 +21,7 @@ struct GridSpalte {
     Ausrichtung zellAusrichtung = Ausrichtung::Mitte;
     int breite = GridStandardSpaltenbreite;
     bool grau = false;  // the running balance: grey with white text, title black
+    bool fett = false;  // bold cells; the title keeps the grid's font
 };
 
 struct GridInhalt {

@@ -18,6 +18,10 @@
 #include "settings/einstellungen.h"
 #include "settings/optionen_dialog.h"
 #include "settings/start_fenster.h"
+#include "entry/daten_bearbeiten_dialog.h"
+#include "entry/daten_eingeben_dialog.h"
+#include "entry/startwert_dialog.h"
+#include "standing/monthly_window.h"
 #include "ui/info_fenster.h"
 #include "ui/konten_fenster.h"
 #include "ui/tabellen_anzeige.h"
@@ -45,6 +49,11 @@ void TMainForm::setNebenfenster(const Nebenfenster& n) {
     if (n.konten) connect(n.konten, &TKontenF::kontoOeffnen, this, &TMainForm::KontoAusVerzeichnisOeffnen);
     if (n.optionen)
         connect(n.optionen, &TOptionenF::EinstellungenGeaendert, this, &TMainForm::EinstellungenUebernommen);
+    // Every window that changes the table has the grids refilled.
+    if (n.eingeben) connect(n.eingeben, &TdatenEingebenF::TabellenGeaendert, this, &TMainForm::TabellenFuellen);
+    if (n.bearbeiten) connect(n.bearbeiten, &TDatenBearbeitenF::TabellenGeaendert, this, &TMainForm::TabellenFuellen);
+    if (n.startwert) connect(n.startwert, &TStartWertEingebenF::TabellenGeaendert, this, &TMainForm::TabellenFuellen);
+    if (n.monthly) connect(n.monthly, &TMonthlyF::TabellenGeaendert, this, &TMainForm::TabellenFuellen);
 }
 
 bool TMainForm::kontoOffen() const { return !GroupBox1->isHidden(); }
@@ -175,6 +184,7 @@ void TMainForm::Neu3Click() {
     auto a = NeuesKontoAnlegen(z, k_.umgebung);
     if (!a) return;
     nachKontoOeffnen(a);
+    if (neben_.startwert) k_.fenster.modalZeigen(*neben_.startwert);
     // The account holder data belong to the account before; the new one starts without.
     Einstellungen& e = z.einstellungen;
     e.Kontonummer.clear();
@@ -292,20 +302,57 @@ void TMainForm::Button1Click() { loeschen(Stringgrid1, false, 342); }
 
 void TMainForm::SBDatenLoeschen2Click() { loeschen(StringGrid2, true, 345); }
 
-// The booking dialogs come with a later version; the checks on empty tables are here already.
+void TMainForm::Button2Click() {
+    if (!kontoOffen() || !neben_.eingeben) return;
+    neben_.eingeben->Eingabemodus = SatzGetaetigt;
+    k_.fenster.modalZeigen(*neben_.eingeben);
+}
+
+void TMainForm::SBDatenBNeu2Click() {
+    if (!kontoOffen() || !neben_.eingeben) return;
+    neben_.eingeben->Eingabemodus = SatzGeplant;
+    k_.fenster.modalZeigen(*neben_.eingeben);
+}
+
+void TMainForm::bearbeitenOeffnen(std::uint8_t modus, int zeile) {
+    if (!kontoOffen() || !neben_.bearbeiten) return;
+    neben_.bearbeiten->Bearbeitungsmodus = modus;
+    neben_.bearbeiten->Zeile = std::max(1, zeile);
+    k_.fenster.modalZeigen(*neben_.bearbeiten);
+}
+
 void TMainForm::Button3Click() {
-    if (datenZeile1Leer(Stringgrid1))
+    if (datenZeile1Leer(Stringgrid1)) {
         FehlerMelden(k_.zustand, k_.umgebung.plattform, 343, "Keine zu bearbeitenden Daten! ");
+        return;
+    }
+    bearbeitenOeffnen(1, Stringgrid1->Row());
 }
 
 void TMainForm::SBDatenBearbeiten2Click() {
-    if (datenZeile1Leer(StringGrid2))
+    if (datenZeile1Leer(StringGrid2)) {
         FehlerMelden(k_.zustand, k_.umgebung.plattform, 344, "Keine zu bearbeitenden Daten! ");
+        return;
+    }
+    bearbeitenOeffnen(2, StringGrid2->Row());
 }
 
 void TMainForm::SBDatenVerschiebenClick() {
-    if (datenZeile1Leer(StringGrid2))
+    if (datenZeile1Leer(StringGrid2)) {
         FehlerMelden(k_.zustand, k_.umgebung.plattform, 346, "Keine zu verschiebenden Daten! ");
+        return;
+    }
+    const Einstellungen& e = k_.zustand.einstellungen;
+    // With statement data or a booking date to enter, the user completes them in the dialog.
+    if (e.AuszugsdatAn || e.BuchungsdatAn) {
+        bearbeitenOeffnen(3, StringGrid2->Row());
+        return;
+    }
+    if (!kontoOffen() || !neben_.bearbeiten) return;
+    neben_.bearbeiten->Bearbeitungsmodus = 3;
+    neben_.bearbeiten->Zeile = std::max(1, StringGrid2->Row());
+    neben_.bearbeiten->BearbeitungEinrichten();
+    neben_.bearbeiten->BDatenHinzufuegenClick();
 }
 
 void TMainForm::Startwerteingeben1Click() {
@@ -315,6 +362,11 @@ void TMainForm::Startwerteingeben1Click() {
             k_.umgebung.plattform.meldung("Der Startwert ist schon eingegeben!");
             return;
         }
+    if (kontoOffen() && neben_.startwert) k_.fenster.modalZeigen(*neben_.startwert);
+}
+
+void TMainForm::Monthly1Click() {
+    if (kontoOffen() && neben_.monthly) k_.fenster.modalZeigen(*neben_.monthly);
 }
 
 void TMainForm::SpeedButton1Click() {

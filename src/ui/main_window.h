@@ -24,6 +24,10 @@ class TKontenF;
 class TOptionenF;
 class TStartF;
 class TInfoF;
+class TdatenEingebenF;
+class TDatenBearbeitenF;
+class TStartWertEingebenF;
+class TMonthlyF;
 
 // The windows the main window opens; all are created once at start.
 struct Nebenfenster {
@@ -31,6 +35,10 @@ struct Nebenfenster {
     TOptionenF* optionen = nullptr;
     TKontenF* konten = nullptr;
     TInfoF* info = nullptr;
+    TdatenEingebenF* eingeben = nullptr;
+    TDatenBearbeitenF* bearbeiten = nullptr;
+    TStartWertEingebenF* startwert = nullptr;
+    TMonthlyF* monthly = nullptr;
 };
 
 class TMainForm : public QMainWindow {
@@ -77,6 +85,9 @@ public slots:
     void MenuClick(const QString& dateiname);
     void KontoAusVerzeichnisOeffnen(const QString& pfad);
     void KontenMenuZeigen();
+    void Button2Click();             // enter executed
+    void SBDatenBNeu2Click();        // enter planned
+    void Monthly1Click();            // standing orders
     void Button1Click();             // delete executed
     void SBDatenLoeschen2Click();    // delete planned
     void Button3Click();             // edit executed
@@ -114,6 +125,7 @@ private:
     void spaltenbreiten1Gemerkt();
     void spaltenbreiten2Gemerkt();
     bool datenZeile1Leer(TImpStringgrid* grid) const;
+    void bearbeitenOeffnen(std::uint8_t modus, int zeile);
     void loeschen(TImpStringgrid* grid, bool geplant, int fehlernummer);
     void nachKontoOeffnen(const std::optional<Tabellenanzeige>& a);
     QFont tabellenSchrift() const;

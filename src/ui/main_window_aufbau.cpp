@@ -92,9 +92,8 @@ void TMainForm::menueAufbauen() {
     Suchen1 = datei->addAction("Suchen und Auswerten");
     Suchen1->setShortcut(QKeySequence("Ctrl+F"));
     SpaeterVerfuegbar(Suchen1);
-    Monthly1 = datei->addAction("Monatlich wiederkehrende Buchungen");
+    Monthly1 = datei->addAction("Monatlich wiederkehrende Buchungen", this, &TMainForm::Monthly1Click);
     Monthly1->setShortcut(QKeySequence("Ctrl+M"));
-    SpaeterVerfuegbar(Monthly1);
     datei->addSeparator();
     Exit = datei->addAction("Programm &Beenden", this, &QWidget::close);
     Exit->setShortcut(QKeySequence("Ctrl+X"));
@@ -193,9 +192,11 @@ void TMainForm::gruppe1Aufbauen(QWidget* zentrum) {
     Stringgrid1 = new TImpStringgrid(GroupBox1);
     Stringgrid1->setObjectName("Stringgrid1");
     SBDatenNeu = Knopf(GroupBox1, "Eingeben", "SBDatenNeu");
-    SpaeterVerfuegbar(SBDatenNeu);
+    SBDatenNeu->setToolTip("Getätigte Buchung eingeben");
+    connect(SBDatenNeu, &QPushButton::clicked, this, &TMainForm::Button2Click);
     SBAendern = Knopf(GroupBox1, "Bearbeiten", "SBAendern");
-    SpaeterVerfuegbar(SBAendern);
+    SBAendern->setToolTip("Ausgewählte Buchung bearbeiten");
+    connect(SBAendern, &QPushButton::clicked, this, &TMainForm::Button3Click);
     SBLoeschen = Knopf(GroupBox1, "Löschen", "SBLoeschen");
     connect(SBLoeschen, &QPushButton::clicked, this, &TMainForm::Button1Click);
 
@@ -230,10 +231,10 @@ void TMainForm::gruppe1Aufbauen(QWidget* zentrum) {
     RBEURKontostand->setToolTip("Kontostand in Euro zeigen");
 
     PopupMenu1 = new QMenu(this);
-    SpaeterVerfuegbar(PopupMenu1->addAction("&Eingeben"));
-    SpaeterVerfuegbar(PopupMenu1->addAction("&Bearbeiten"));
+    PopupMenu1->addAction("&Eingeben", this, &TMainForm::Button2Click);
+    PopupMenu1->addAction("&Bearbeiten", this, &TMainForm::Button3Click);
     PopupMenu1->addAction("&Löschen", this, &TMainForm::Button1Click);
-    SpaeterVerfuegbar(PopupMenu1->addAction("Startwert eingeben"));
+    PopupMenu1->addAction("Startwert eingeben", this, &TMainForm::Startwerteingeben1Click);
     SpaeterVerfuegbar(PopupMenu1->addAction("&Drucken"));
     PopupMenu1->setToolTipsVisible(true);
     Stringgrid1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -249,13 +250,16 @@ void TMainForm::gruppe2Aufbauen(QWidget* zentrum) {
     StringGrid2 = new TImpStringgrid(GroupBox2);
     StringGrid2->setObjectName("StringGrid2");
     SBDatenBNeu2 = Knopf(GroupBox2, "Eingeben", "SBDatenBNeu2");
-    SpaeterVerfuegbar(SBDatenBNeu2);
+    SBDatenBNeu2->setToolTip("Geplante Buchung eingeben");
+    connect(SBDatenBNeu2, &QPushButton::clicked, this, &TMainForm::SBDatenBNeu2Click);
     SBDatenBearbeiten2 = Knopf(GroupBox2, "Bearbeiten", "SBDatenBearbeiten2");
-    SpaeterVerfuegbar(SBDatenBearbeiten2);
+    SBDatenBearbeiten2->setToolTip("Ausgewählte geplante Buchung bearbeiten");
+    connect(SBDatenBearbeiten2, &QPushButton::clicked, this, &TMainForm::SBDatenBearbeiten2Click);
     SBDatenLoeschen2 = Knopf(GroupBox2, "Löschen", "SBDatenLoeschen2");
     connect(SBDatenLoeschen2, &QPushButton::clicked, this, &TMainForm::SBDatenLoeschen2Click);
     SBDatenVerschieben = Knopf(GroupBox2, "Übertragen", "SBDatenVerschieben");
-    SpaeterVerfuegbar(SBDatenVerschieben);
+    SBDatenVerschieben->setToolTip("Geplante Buchung in die getätigten Buchungen übertragen");
+    connect(SBDatenVerschieben, &QPushButton::clicked, this, &TMainForm::SBDatenVerschiebenClick);
 
     PSummeZ = Tafel(GroupBox2, "PSummeZ");
     auto* z = new QHBoxLayout(PSummeZ);
@@ -278,9 +282,9 @@ void TMainForm::gruppe2Aufbauen(QWidget* zentrum) {
     l->addWidget(EGesSumme);
 
     PopupMenu2 = new QMenu(this);
-    SpaeterVerfuegbar(PopupMenu2->addAction("Übertragen"));
-    SpaeterVerfuegbar(PopupMenu2->addAction("&Eingeben"));
-    SpaeterVerfuegbar(PopupMenu2->addAction("&Bearbeiten"));
+    PopupMenu2->addAction("Übertragen", this, &TMainForm::SBDatenVerschiebenClick);
+    PopupMenu2->addAction("&Eingeben", this, &TMainForm::SBDatenBNeu2Click);
+    PopupMenu2->addAction("&Bearbeiten", this, &TMainForm::SBDatenBearbeiten2Click);
     PopupMenu2->addAction("&Löschen", this, &TMainForm::SBDatenLoeschen2Click);
     SpaeterVerfuegbar(PopupMenu2->addAction("&Drucken"));
     PopupMenu2->setToolTipsVisible(true);

@@ -33,6 +33,12 @@ void SpaltenAnwenden(TImpStringgrid& grid, const GridInhalt& inhalt, const QFont
             c.setColor(QColor(0x80, 0x80, 0x80));
             c.setFontColor(Qt::white);
         }
+        if (s.fett) {
+            QFont f = schrift;
+            f.setBold(true);
+            c.setFont(f);
+            c.Title().setFont(schrift);
+        }
         grid.setColWidths(i, s.breite);
     }
 }

@@ -8,6 +8,10 @@
 #include "settings/einstellungen.h"
 #include "support/test_fensterfuehrung.h"
 #include "support/testumgebung.h"
+#include "entry/daten_bearbeiten_dialog.h"
+#include "entry/daten_eingeben_dialog.h"
+#include "entry/startwert_dialog.h"
+#include "standing/monthly_window.h"
 #include "ui/konten_fenster.h"
 #include "ui/main_window.h"
 #include "widgets/imp_stringgrid.h"
@@ -262,14 +266,106 @@ TEST_F(Hauptfenster, BeendenMitBeschaedigtemEinstellungsspeicherMeldet347) {
 
 TEST_F(Hauptfenster, SpaeterFolgendeFunktionenSindGesperrtMitHinweis) {
     Starten();
-    for (QPushButton* b : {w->SBDatenNeu, w->SBAendern, w->SBDatenBNeu2, w->SBDatenBearbeiten2, w->SBDatenVerschieben,
-                           w->SBDatenDrucken, w->SBGrafik, w->SBOptionen, w->SpeedButton1}) {
+    for (QPushButton* b : {w->SBDatenDrucken, w->SBGrafik, w->SBOptionen, w->SpeedButton1}) {
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         EXPECT_EQ(b->toolTip(), NochNichtVerfuegbar);
     }
-    for (QAction* a : {w->Drucken1, w->Suchen1, w->Monthly1, w->Kontodatenerfassenndern1}) EXPECT_FALSE(a->isEnabled());
-    EXPECT_TRUE(w->SBLoeschen->isEnabled());
-    EXPECT_TRUE(w->SBNeu->isEnabled());
+    for (QAction* a : {w->Drucken1, w->Suchen1, w->Kontodatenerfassenndern1}) EXPECT_FALSE(a->isEnabled());
+    for (QPushButton* b : {w->SBLoeschen, w->SBNeu, w->SBDatenNeu, w->SBAendern, w->SBDatenBNeu2,
+                           w->SBDatenBearbeiten2, w->SBDatenVerschieben})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(w->Monthly1->isEnabled());
+}
+
+// The booking windows, opened with their mode and the selected row.
+class HauptfensterDialoge : public Hauptfenster {
+protected:
+    std::unique_ptr<TdatenEingebenF> eingeben;
+    std::unique_ptr<TDatenBearbeitenF> bearbeiten;
+    std::unique_ptr<TStartWertEingebenF> startwert;
+    std::unique_ptr<TMonthlyF> monthly;
+
+    void MitDialogen() {
+        eingeben = std::make_unique<TdatenEingebenF>(kontext, w.get());
+        bearbeiten = std::make_unique<TDatenBearbeitenF>(kontext, w.get());
+        startwert = std::make_unique<TStartWertEingebenF>(kontext, w.get());
+        monthly = std::make_unique<TMonthlyF>(kontext, eingeben.get(), bearbeiten.get(), w.get());
+        w->setNebenfenster({nullptr, nullptr, nullptr, nullptr, eingeben.get(), bearbeiten.get(), startwert.get(),
+                            monthly.get()});
+    }
+};
+
+TEST_F(HauptfensterDialoge, KnoepfeOeffnenDieDialogeImRichtigenModus) {
+    LetztesKonto(Beispielkonto());
+    Starten();
+    MitDialogen();
+    std::vector<int> modi;
+    auto merken = [&](QDialog& d) {
+        if (auto* e = qobject_cast<TdatenEingebenF*>(&d)) modi.push_back(e->Eingabemodus);
+        if (auto* b = qobject_cast<TDatenBearbeitenF*>(&d)) modi.push_back(b->Bearbeitungsmodus * 10 + b->Zeile);
+        return static_cast<int>(QDialog::Rejected);
+    };
+    for (int i = 0; i < 5; ++i) fenster.aktionen.push_back(merken);
+    QTest::mouseClick(w->SBDatenNeu, Qt::LeftButton);
+    QTest::mouseClick(w->SBDatenBNeu2, Qt::LeftButton);
+    w->Stringgrid1->setRow(3);
+    QTest::mouseClick(w->SBAendern, Qt::LeftButton);
+    QTest::mouseClick(w->SBDatenBearbeiten2, Qt::LeftButton);
+    QTest::mouseClick(w->SBDatenVerschieben, Qt::LeftButton);  // statement data on: with the dialog
+    EXPECT_EQ(modi, (std::vector<int>{1, 2, 13, 21, 31}));
+    EXPECT_EQ(fenster.gezeigt,
+              (std::vector<QString>{"TdatenEingebenF", "TdatenEingebenF", "TDatenBearbeitenF", "TDatenBearbeitenF",
+                                    "TDatenBearbeitenF"}));
+    w->Monthly1->trigger();
+    EXPECT_EQ(fenster.gezeigt.back(), "TMonthlyF");
+    // A start balance exists: the message, no dialog.
+    w->Startwerteingeben1Click();
+    EXPECT_EQ(t.plattform.meldungen.back(), "Der Startwert ist schon eingegeben!");
+    EXPECT_EQ(fenster.gezeigt.back(), "TMonthlyF");
+}
+
+TEST_F(HauptfensterDialoge, UebertragenOhneAuszugsdatenGehtOhneDialog) {
+    std::string pfad = Beispielkonto();
+    LetztesKonto(pfad);
+    t.registry.schreiben(KontoSchluessel(pfad), "AuszugsdatAn", Registrywert::Zahl(0));
+    Starten();
+    MitDialogen();
+    QTest::mouseClick(w->SBDatenVerschieben, Qt::LeftButton);
+    EXPECT_TRUE(fenster.gezeigt.empty());
+    EXPECT_EQ(w->StringGrid2->Cells(0, 1), "");
+    EXPECT_EQ(w->Stringgrid1->RowCount(), 5);
+    std::size_t verschoben = 0;
+    for (std::size_t i = 1; i <= t.zustand.Anzahl; ++i)
+        if (t.zustand.Buchungen[i].Absender.text() == "Laden") verschoben = i;
+    ASSERT_NE(verschoben, 0u);
+    const TBuchung& b = t.zustand.Buchungen[verschoben];
+    EXPECT_EQ(b.Satzart, SatzGetaetigt);
+    EXPECT_EQ(b.Auszugsnr, 1);
+    EXPECT_EQ(b.Auszugsjahr, 2026);
+    EXPECT_EQ(b.Auszugsdatum, b.Wertdatum);
+    EXPECT_EQ(b.Buchungsdatum, b.Wertdatum);
+    EXPECT_EQ(KontodateiLesen(pfad).tabelle[verschoben], b);
+}
+
+TEST_F(HauptfensterDialoge, UebertragenMitBuchungsdatumZeigtDenDialog) {
+    std::string pfad = Beispielkonto();
+    LetztesKonto(pfad);
+    t.registry.schreiben(KontoSchluessel(pfad), "AuszugsdatAn", Registrywert::Zahl(0));
+    t.registry.schreiben(KontoSchluessel(pfad), "BuchungsdatAn", Registrywert::Zahl(1));
+    Starten();
+    MitDialogen();
+    QTest::mouseClick(w->SBDatenVerschieben, Qt::LeftButton);
+    ASSERT_EQ(fenster.gezeigt, (std::vector<QString>{"TDatenBearbeitenF"}));
+    EXPECT_EQ(bearbeiten->Bearbeitungsmodus, 3);
+    EXPECT_EQ(w->StringGrid2->Cells(2, 1), "Laden");  // nothing moved without the user
+}
+
+TEST_F(HauptfensterDialoge, NeuesKontoFragtNachDemStartwert) {
+    Starten();
+    MitDialogen();
+    t.plattform.dateiAntworten = {t.verzeichnis.datei("neu.vrd")};
+    QTest::mouseClick(w->SBNeu, Qt::LeftButton);
+    EXPECT_EQ(fenster.gezeigt, (std::vector<QString>{"TStartWertEingebenF"}));
 }
 
 }  // namespace

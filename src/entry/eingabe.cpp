@@ -1,0 +1,433 @@
+#include "entry/eingabe.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "ledger/datum.h"
+#include "ledger/fehler.h"
+#include "ledger/fehlermeldung.h"
+#include "ledger/kontodatei.h"
+#include "ledger/loeschen.h"
+#include "ledger/programmzustand.h"
+#include "ledger/sortierung.h"
+#include "ledger/umgebung.h"
+#include "ledger/zahlenformat.h"
+#include "ledger/zeichensatz.h"
+#include "platform/plattform.h"
+#include "platform/registry.h"
+#include "platform/uhr.h"
+#include "settings/einstellungen.h"
+#include "standing/dauerauftraege.h"
+
+namespace verdalo {
+
+const char* const TabelleVollMeldung =
+    "Die Buchungstabelle ist voll: Ein Konto kann höchstens 2500 Buchungen aufnehmen.\n"
+    "Bitte löschen Sie alte Buchungen, die Sie nicht mehr benötigen, oder legen Sie für die "
+    "weiteren Buchungen eine neue Kontodatei an. Es wurde nichts hinzugefügt.";
+
+namespace {
+
+const char* const NachholenVollMeldung =
+    "Die Buchungstabelle ist voll: Ein Konto kann höchstens 2500 Buchungen aufnehmen.\n"
+    "Der Dauerauftrag wurde gespeichert, aber nicht alle seiner bereits fälligen Ausführungen "
+    "konnten als geplante Buchungen eingetragen werden. Bitte löschen Sie Buchungen, die Sie "
+    "nicht mehr benötigen.";
+
+// The two dialogs run the same steps and differ only in their error numbers.
+struct Fehlernummern {
+    int auszugsjahr, auszugsnr, ausfuehrungstag, auszugsdatum, wertdatum, ersteAusfuehrung, buchungsdatum,
+        betrag, registry;
+    const char* registryText;
+};
+constexpr Fehlernummern NeueNummern{174, 172, 173, 171, 169, 170, 523, 164, 162, "Registry Fehler"};
+constexpr Fehlernummern AenderNummern{113, 111, 112, 110, 108, 109, 104, 103, 101, "Registry-Fehler"};
+
+Umwandlung Fehlschlag(Umwandlung u, int nummer, const std::string& meldung, const std::string& feldtext, Feld feld) {
+    u.satz.reset();
+    u.fehler = Eingabefehler{nummer, meldung + feldtext, feld};
+    return u;
+}
+
+// Only numbers that fit an unsigned 16-bit record field.
+std::optional<std::uint16_t> Wort16Lesen(const std::string& text) {
+    auto n = GanzzahlLesen(text);
+    if (!n || *n < 0 || *n > 65535) return std::nullopt;
+    return static_cast<std::uint16_t>(*n);
+}
+
+// The amount in ten-thousandths of the base currency; nullopt when unreadable or too large
+// for the record.
+std::optional<std::int64_t> BetragLesen(const std::string& text, bool euro, double eurokurs) {
+    auto zahl = ZahlLesen(text);
+    if (!zahl) return std::nullopt;
+    long double wert = euro ? *zahl * static_cast<long double>(eurokurs) * 10000.0L : *zahl * 10000.0L;
+    long double gerundet = std::nearbyintl(wert);
+    if (!(gerundet >= -9223372036854775808.0L && gerundet < 9223372036854775808.0L)) return std::nullopt;
+    return BetragAusEingabe(*zahl, euro, eurokurs);
+}
+
+template <std::size_t N>
+void TextUebernehmen(FesterText<N>& ziel, const std::string& utf8, const char* feldname, Umwandlung& u) {
+    FeldText t = TextFuerFeld(utf8, N, feldname);
+    ziel.setzen(t.cp1252);
+    for (auto& h : t.hinweise) u.hinweise.push_back(std::move(h));
+}
+
+Umwandlung Umwandeln(Programmzustand& z, Umgebung& umg, std::uint8_t modus, const Eingabefelder& f,
+                     const TBuchung& basis, const Fehlernummern& nr) {
+    const Einstellungen& e = z.einstellungen;
+    const bool auszugsdaten = e.AuszugsdatAn && modus == ModusGetaetigt;
+    Umwandlung u;
+    TBuchung s = basis;
+
+    // 1. Statement year.
+    if (auszugsdaten) {
+        auto jahr = Wort16Lesen(f.EAuszugsjahr);
+        if (!jahr) return Fehlschlag(std::move(u), nr.auszugsjahr, "Unzulässiges Auszugsjahr: ", f.EAuszugsjahr, Feld::Keins);
+        s.Auszugsjahr = *jahr;
+    } else if (modus == ModusDauerauftrag) {
+        s.Auszugsjahr = IntervallCode(f.EAuszugsjahr);
+    }
+
+    // 2. Statement number, or the execution day of a standing order.
+    if (auszugsdaten) {
+        auto n = Wort16Lesen(f.EAuszugsnr);
+        if (!n) return Fehlschlag(std::move(u), nr.auszugsnr, "Unzulässige Auszugsnummer: ", f.EAuszugsnr, Feld::EAuszugsnr);
+        s.Auszugsnr = *n;
+    } else if (modus == ModusDauerauftrag) {
+        auto tag = GanzzahlLesen(f.EAuszugsnr);
+        if (!tag || *tag < 0 || *tag >= 31)
+            return Fehlschlag(std::move(u), nr.ausfuehrungstag, "Unzulässiger Ausführungstag: ", f.EAuszugsnr,
+                              Feld::EAuszugsnr);
+        s.Auszugsnr = static_cast<std::uint16_t>(*tag);
+    } else {
+        s.Auszugsnr = 1;
+    }
+
+    // 3. Statement date; remembered at once, even if a later step fails.
+    if (auszugsdaten) {
+        auto datum = DatumLesen(f.EAuszugsdatum);
+        if (!datum)
+            return Fehlschlag(std::move(u), nr.auszugsdatum, "Unzulässiges Auszugsdatum: ", f.EAuszugsdatum,
+                              Feld::EAuszugsdatum);
+        s.Auszugsdatum = *datum;
+        try {
+            AuszugsdatumMerken(umg.registry, z.Kontodatei, s.Auszugsjahr, s.Auszugsnr, *datum);
+        } catch (const RegistryFehler&) {
+            FehlerMelden(z, umg.plattform, nr.registry, nr.registryText);
+        }
+    } else if (modus == ModusGetaetigt) {
+        auto datum = DatumLesen(f.EWertdatum);
+        auto tag = datum ? KalendertagVon(*datum) : std::nullopt;
+        if (!tag) return Fehlschlag(std::move(u), nr.wertdatum, "Unzulässiges Wertdatum: ", f.EWertdatum, Feld::EWertdatum);
+        s.Auszugsdatum = *datum;
+        s.Auszugsjahr = static_cast<std::uint16_t>(tag->jahr);
+    }
+
+    // 4. Value date (first execution of a standing order).
+    auto wert = DatumLesen(f.EWertdatum);
+    if (!wert) {
+        if (modus == ModusDauerauftrag)
+            return Fehlschlag(std::move(u), nr.ersteAusfuehrung, "Unzulässiges Datum: ", f.EWertdatum, Feld::EWertdatum);
+        return Fehlschlag(std::move(u), nr.wertdatum, "Unzulässiges Wertdatum: ", f.EWertdatum, Feld::EWertdatum);
+    }
+    s.Wertdatum = *wert;
+
+    // 5.-7. Texts cannot fail: what the record cannot hold is cut or replaced and noted.
+    TextUebernehmen(s.Buchungsart, f.EBuchungsart, "Art/Kategorie", u);
+    TextUebernehmen(s.Absender, f.EAbsender, "Empfänger/Absender", u);
+    TextUebernehmen(s.Verwendungszweck, f.EVerwendungszweck, "Verwendungszweck", u);
+
+    // 8. Booking date.
+    if (modus == ModusGetaetigt) {
+        if (e.BuchungsdatAn) {
+            auto datum = DatumLesen(f.EBuchungsdatum);
+            if (!datum)
+                return Fehlschlag(std::move(u), nr.buchungsdatum, "Unzulässiges Buchungsdatum: ", f.EBuchungsdatum,
+                                  Feld::EBuchungsdatum);
+            s.Buchungsdatum = *datum;
+        } else {
+            s.Buchungsdatum = *wert;
+        }
+    }
+
+    // 9. Sign.
+    s.SollHaben = f.haben ? '+' : '-';
+
+    // 10. Amount, always stored in the base currency.
+    auto betrag = BetragLesen(f.EBetrag, f.euro, e.Eurokurs);
+    if (!betrag) return Fehlschlag(std::move(u), nr.betrag, "Unzulässiger Betrag: ", f.EBetrag, Feld::EBetrag);
+    s.Betrag = *betrag;
+
+    s.Satzart = modus;
+    u.satz = s;
+    return u;
+}
+
+bool GleicheGeplanteBuchung(const TBuchung& a, const TBuchung& b) {
+    return a.Satzart == SatzGeplant && b.Satzart == SatzGeplant && a.Wertdatum == b.Wertdatum &&
+           a.Buchungsart == b.Buchungsart && a.Absender == b.Absender && a.Verwendungszweck == b.Verwendungszweck &&
+           a.SollHaben == b.SollHaben && a.Betrag == b.Betrag;
+}
+
+// The catch-up of a changed standing order, adding only planned bookings the table does not
+// hold yet, so that changing an order again does not book the same instalment twice.
+// Returns false when the table became full.
+bool NachholenOhneDoppelte(Programmzustand& z, const TBuchung& auftrag, double heute) {
+    Programmzustand probe;  // one due booking at a time is formed here first
+    const double tag0 = std::floor(heute);
+    for (double tag = tag0 - 31; tag < tag0; tag += 1) {
+        probe.Anzahl = 0;
+        probe.Buchungen[1] = FreierSatz();
+        DauerauftragPruefen(probe, auftrag, tag);
+        if (probe.Anzahl == 0) continue;
+        const TBuchung& faellig = probe.Buchungen[1];
+        bool vorhanden = false;
+        for (std::size_t i = 1; i <= z.Anzahl && !vorhanden; ++i)
+            vorhanden = GleicheGeplanteBuchung(z.Buchungen[i], faellig);
+        if (vorhanden) continue;
+        if (TabelleVoll(z)) return false;
+        ++z.Anzahl;
+        z.Buchungen[z.Anzahl] = faellig;
+    }
+    return true;
+}
+
+}  // namespace
+
+Umwandlung EingabeUebernehmen(Programmzustand& z, Umgebung& u, std::uint8_t modus, const Eingabefelder& f,
+                              const TBuchung& vorlage) {
+    if (modus != ModusGetaetigt && modus != ModusGeplant && modus != ModusDauerauftrag)
+        throw std::invalid_argument("EingabeUebernehmen: Modus " + std::to_string(modus));
+    return Umwandeln(z, u, modus, f, vorlage, NeueNummern);
+}
+
+Umwandlung BearbeitungUebernehmen(Programmzustand& z, Umgebung& u, std::uint8_t modus, const Eingabefelder& f,
+                                  const TBuchung& alt) {
+    if (modus == ModusVerschieben) modus = ModusGetaetigt;  // a move converts as an executed booking
+    if (modus == ModusStartwert) {
+        Umwandlung e;
+        auto betrag = BetragLesen(f.EBetrag, f.euro, z.einstellungen.Eurokurs);
+        if (!betrag) return Fehlschlag(std::move(e), 102, "Unzulässiger Betrag: ", f.EBetrag, Feld::EBetrag);
+        TBuchung s = alt;
+        s.SollHaben = f.haben ? '+' : '-';
+        s.Betrag = *betrag;
+        s.Satzart = SatzStartwert;
+        e.satz = s;
+        return e;
+    }
+    if (modus != ModusGetaetigt && modus != ModusGeplant && modus != ModusDauerauftrag)
+        throw std::invalid_argument("BearbeitungUebernehmen: Modus " + std::to_string(modus));
+    return Umwandeln(z, u, modus, f, alt, AenderNummern);
+}
+
+Umwandlung StartwertUmwandeln(bool haben, const std::string& betrag) {
+    Umwandlung e;
+    auto wert = BetragLesen(betrag, false, 1.0);
+    if (!wert) return Fehlschlag(std::move(e), 431, "Unzulässiger Betrag: ", betrag, Feld::EBetrag);
+    TBuchung s = FreierSatz();
+    s.Satzart = SatzStartwert;
+    s.Auszugsjahr = 1960;
+    s.Auszugsnr = 1;
+    s.Auszugsdatum = s.Wertdatum = s.Buchungsdatum = DatumStartwert;
+    s.SollHaben = haben ? '+' : '-';
+    s.Betrag = *wert;
+    e.satz = s;
+    return e;
+}
+
+void AuszugsdatumMerken(Registry& r, const std::string& kontodatei, std::uint16_t jahr, std::uint16_t nr,
+                        double datum) {
+    r.schreiben(KontoSchluessel(kontodatei), std::to_string(jahr) + std::to_string(nr), Registrywert::Double(datum));
+}
+
+std::optional<double> AuszugsdatumNachschlagen(Registry& r, const std::string& kontodatei,
+                                               const std::string& jahrText, const std::string& nrText) {
+    auto wert = r.lesen(KontoSchluessel(kontodatei), jahrText + nrText);
+    if (!wert) return std::nullopt;
+    auto datum = wert->alsDouble();
+    if (!datum || !KalendertagVon(*datum)) return std::nullopt;
+    return datum;
+}
+
+Vorschlaege VorschlaegeErmitteln(const Programmzustand& z) {
+    std::vector<std::size_t> slots;
+    if (z.einstellungen.Sort1) {
+        // Newest slots first: Anzahl down to Anzahl - 50.
+        for (std::size_t i = z.Anzahl; i >= 1 && i + 50 >= z.Anzahl; --i) slots.push_back(i);
+    } else {
+        for (std::size_t i = 1; i <= 50 && i <= z.Anzahl; ++i) slots.push_back(i);
+    }
+
+    auto hinzufuegen = [](std::vector<std::string>& liste, const std::string& cp1252, const auto& feste) {
+        if (cp1252.empty()) return;
+        std::string text = Cp1252ZuUtf8(cp1252);
+        for (const char* f : feste)
+            if (text == f) return;
+        for (const auto& vorhanden : liste)
+            if (vorhanden == text) return;
+        liste.push_back(std::move(text));
+    };
+    constexpr std::array<const char*, 0> keine{};
+    Vorschlaege v;
+    for (std::size_t i : slots) {
+        const TBuchung& b = z.Buchungen[i];
+        hinzufuegen(v.Buchungsart, b.Buchungsart.text(), FesteBuchungsarten);
+        hinzufuegen(v.Absender, b.Absender.text(), keine);
+        hinzufuegen(v.Verwendungszweck, b.Verwendungszweck.text(), keine);
+    }
+    return v;
+}
+
+std::uint16_t IntervallCode(const std::string& text) {
+    constexpr std::uint16_t codes[] = {1, 2, 3, 6, 12};
+    for (std::size_t i = 0; i < Intervalltexte.size(); ++i)
+        if (text == Intervalltexte[i]) return codes[i];
+    return 1;
+}
+
+std::string IntervallText(std::uint16_t code) {
+    switch (code) {
+        case 2: return Intervalltexte[1];
+        case 3: return Intervalltexte[2];
+        case 6: return Intervalltexte[3];
+        case 12: return Intervalltexte[4];
+        default: return Intervalltexte[0];
+    }
+}
+
+namespace {
+
+std::optional<std::string> BetragUmrechnen(const std::string& text, long double faktor) {
+    auto zahl = ZahlLesen(text);
+    if (!zahl) return std::nullopt;
+    long double wert = *zahl * faktor;
+    if (!std::isfinite(wert)) return std::nullopt;
+    return ZahlFest(wert, 2);
+}
+
+}  // namespace
+
+std::optional<std::string> BetragInEuroText(const std::string& text, double eurokurs) {
+    return BetragUmrechnen(text, 1.0L / static_cast<long double>(eurokurs));
+}
+
+std::optional<std::string> BetragInBasisText(const std::string& text, double eurokurs) {
+    return BetragUmrechnen(text, static_cast<long double>(eurokurs));
+}
+
+std::optional<double> AusfuehrungstagPruefen(const std::string& tag, double heute) {
+    auto n = GanzzahlLesen(tag);
+    auto k = KalendertagVon(heute);
+    if (!n || *n < 1 || *n > 30 || !k) return std::nullopt;
+    return DatumBilden(k->jahr, k->monat, static_cast<unsigned>(*n));
+}
+
+std::string AusfuehrungstagFehlertext(const std::string& tag) {
+    return "Unzulässiger Ausführungstag: " + tag + " Bitte geben Sie einen Wert zwischen 1 und 30 ein.";
+}
+
+std::optional<std::string> ErsteAusfuehrungAusrichten(const std::string& wertdatum, const std::string& tag) {
+    auto datum = DatumLesen(wertdatum);
+    if (!datum) return std::nullopt;
+    auto k = KalendertagVon(*datum);
+    if (!k) return std::nullopt;
+    if (auto n = GanzzahlLesen(tag); n && *n >= 1 && *n <= 31)
+        if (auto ausgerichtet = DatumBilden(k->jahr, k->monat, static_cast<unsigned>(*n))) datum = ausgerichtet;
+    return DatumText(*datum);
+}
+
+std::size_t SlotFuerModus(const Programmzustand& z, std::uint8_t modus, int zeile) {
+    switch (modus) {
+        case ModusStartwert:
+        case ModusGetaetigt:
+            return SlotDerZeile(z, zeile, false);
+        case ModusGeplant:
+        case ModusVerschieben:
+            return SlotDerZeile(z, zeile, true);
+        case ModusDauerauftrag: {
+            int gefunden = 0;
+            for (std::size_t i = 1; i <= z.Anzahl; ++i)
+                if (z.Buchungen[i].Satzart == SatzDauerauftrag && ++gefunden == zeile) return i;
+            return 0;
+        }
+        default:
+            return 0;
+    }
+}
+
+bool TabelleVoll(const Programmzustand& z) { return z.Anzahl >= MaxBuchungen; }
+
+void NeueBuchungHinzufuegen(Programmzustand& z, Umgebung& u, const TBuchung& satz) {
+    if (TabelleVoll(z)) throw BereichsFehler(TabelleVollMeldung);
+    const Buchungstabelle vorher = z.Buchungen;
+    const std::uint16_t anzahlVorher = z.Anzahl;
+    ++z.Anzahl;
+    z.Buchungen[z.Anzahl] = satz;
+    bool voll = false;
+    try {
+        if (satz.Satzart == SatzDauerauftrag) voll = !DauerauftragNachholen(z, satz, u.uhr.heute());
+        if (z.Anzahl > anzahlVorher + 1) {
+            // Catch-up bookings exist only in memory until written, so the whole file goes now.
+            BuchungenSortieren(z);
+            KontodateiSpeichern(z, z.Kontodatei);
+        } else {
+            SatzAnhaengen(0, satz, z.Kontodatei);
+            BuchungenSortieren(z);
+        }
+    } catch (...) {
+        z.Buchungen = vorher;
+        z.Anzahl = anzahlVorher;
+        throw;
+    }
+    if (voll) u.plattform.meldung(NachholenVollMeldung);
+}
+
+void BuchungAendern(Programmzustand& z, Umgebung& u, std::size_t slot, const TBuchung& satz) {
+    if (slot < 1 || slot > z.Anzahl)
+        throw BereichsFehler("Die zu ändernde Buchung (Platz " + std::to_string(slot) +
+                             ") gehört nicht zum geöffneten Konto.");
+    const Buchungstabelle vorher = z.Buchungen;
+    const std::uint16_t anzahlVorher = z.Anzahl;
+    z.Buchungen[slot] = satz;
+    bool voll = false;
+    try {
+        if (satz.Satzart == SatzDauerauftrag) voll = !NachholenOhneDoppelte(z, satz, u.uhr.heute());
+        // Sorted first, so that the file keeps its group order.
+        BuchungenSortieren(z);
+        KontodateiSpeichern(z, z.Kontodatei);
+    } catch (...) {
+        z.Buchungen = vorher;
+        z.Anzahl = anzahlVorher;
+        throw;
+    }
+    if (voll) u.plattform.meldung(NachholenVollMeldung);
+}
+
+void StartwertHinzufuegen(Programmzustand& z, Umgebung&, const TBuchung& satz) {
+    if (TabelleVoll(z)) throw BereichsFehler(TabelleVollMeldung);
+    SatzAnhaengen(0, satz, z.Kontodatei);
+    ++z.Anzahl;
+    z.Buchungen[z.Anzahl] = satz;
+    BuchungenSortieren(z);
+}
+
+void DauerauftragLoeschen(Programmzustand& z, std::size_t slot) {
+    if (slot < 1 || slot > z.Anzahl) return;
+    const TBuchung geloescht = z.Buchungen[slot];
+    const TBuchung letzter = z.Buchungen[z.Anzahl];
+    z.Buchungen[slot] = letzter;
+    z.Buchungen[z.Anzahl] = FreierSatz();
+    --z.Anzahl;
+    try {
+        KontodateiSpeichern(z, z.Kontodatei);
+    } catch (...) {
+        ++z.Anzahl;
+        z.Buchungen[z.Anzahl] = letzter;
+        z.Buchungen[slot] = geloescht;
+        throw;
+    }
+}
+
+}  // namespace verdalo

@@ -1,0 +1,109 @@
+#include "entry/startwert_dialog.h"
+
+#include <QFont>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "entry/eingabe.h"
+#include "ledger/fehler.h"
+#include "ledger/fehlermeldung.h"
+#include "ledger/programmzustand.h"
+#include "ledger/umgebung.h"
+#include "platform/plattform.h"
+
+namespace verdalo {
+
+TStartWertEingebenF::TStartWertEingebenF(Fensterkontext& kontext, QWidget* parent)
+    : QDialog(parent), k_(kontext) {
+    setObjectName(QStringLiteral("TStartWertEingebenF"));
+    setWindowTitle(QStringLiteral("Startguthaben eingeben ..."));
+
+    GroupBox1 = new QGroupBox(this);
+    GroupBox1->setObjectName("GroupBox1");
+    Label1 = new QLabel(QStringLiteral("Startguthaben"), GroupBox1);
+    Label1->setObjectName("Label1");
+    Label1->setFont(QFont(QStringLiteral("Arial"), 24));
+    ESollHaben = new QListWidget(GroupBox1);
+    ESollHaben->setObjectName("ESollHaben");
+    ESollHaben->addItems({QStringLiteral("+"), QStringLiteral("-")});
+    ESollHaben->setSelectionMode(QAbstractItemView::SingleSelection);
+    ESollHaben->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ESollHaben->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int hoehe = ESollHaben->fontMetrics().height() + 6;
+    for (int i = 0; i < ESollHaben->count(); ++i) ESollHaben->item(i)->setSizeHint(QSize(0, hoehe));
+    ESollHaben->setFixedSize(ESollHaben->fontMetrics().horizontalAdvance(QStringLiteral("+")) + 32,
+                             2 * hoehe + 2 * ESollHaben->frameWidth() + 2);
+    ESollHaben->setCurrentRow(0);
+    EBetrag = new QLineEdit(GroupBox1);
+    EBetrag->setObjectName("EBetrag");
+    EBetrag->setToolTip(QStringLiteral("Hier könne Sie den Betrag eingeben."));
+    EBetrag->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    EBetrag->setFixedWidth(EBetrag->fontMetrics().horizontalAdvance(QStringLiteral("0.000.000.000,00")) + 16);
+    Label1->setBuddy(EBetrag);
+
+    auto* gl = new QVBoxLayout(GroupBox1);
+    gl->addWidget(Label1, 0, Qt::AlignHCenter);
+    auto* zeile = new QHBoxLayout;
+    zeile->addStretch();
+    zeile->addWidget(ESollHaben);
+    zeile->addWidget(EBetrag);
+    zeile->addStretch();
+    gl->addLayout(zeile);
+
+    BEingeben = new QPushButton(QStringLiteral("Startwert speichern"), this);
+    BEingeben->setObjectName("BEingeben");
+    BEingeben->setDefault(true);
+    BAbbrechen = new QPushButton(QStringLiteral("Schließen"), this);
+    BAbbrechen->setObjectName("BAbbrechen");
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(BEingeben);
+    knoepfe->addWidget(BAbbrechen);
+    auto* haupt = new QVBoxLayout(this);
+    haupt->addWidget(GroupBox1);
+    haupt->addLayout(knoepfe);
+
+    connect(BEingeben, &QPushButton::clicked, this, &TStartWertEingebenF::BEingebenClick);
+    connect(BAbbrechen, &QPushButton::clicked, this, &TStartWertEingebenF::BAbbrechenClick);
+}
+
+void TStartWertEingebenF::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (e->spontaneous()) return;
+    EBetrag->clear();
+    EBetrag->setFocus();
+}
+
+void TStartWertEingebenF::BEingebenClick() {
+    Programmzustand& z = k_.zustand;
+    Plattform& p = k_.umgebung.plattform;
+    if (TabelleVoll(z)) {
+        p.meldung(TabelleVollMeldung);
+        return;
+    }
+    try {
+        Umwandlung erg = StartwertUmwandeln(ESollHaben->item(0)->isSelected(), EBetrag->text().toStdString());
+        if (erg.fehler || !erg.satz) {
+            if (erg.fehler) FehlerMelden(z, p, erg.fehler->nummer, erg.fehler->text);
+            EBetrag->setFocus();
+            EBetrag->selectAll();
+            return;
+        }
+        StartwertHinzufuegen(z, k_.umgebung, *erg.satz);
+    } catch (const VerdaloFehler& f) {
+        p.allgemeinerFehler(f.what());
+        return;
+    }
+    emit TabellenGeaendert();
+    accept();
+}
+
+void TStartWertEingebenF::BAbbrechenClick() { reject(); }
+
+}  // namespace verdalo
