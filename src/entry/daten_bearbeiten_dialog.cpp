@@ -60,8 +60,8 @@ void TDatenBearbeitenF::BearbeitungEinrichten() {
     formular_->waehrungZuruecksetzen();
 
     // The executed grid lists the start balance too; its row is edited as mode 0.
-    const std::uint8_t gesucht =
-        Bearbeitungsmodus == ModusStartwert ? std::uint8_t{ModusGetaetigt} : Bearbeitungsmodus;
+    const std::uint8_t gesucht = Bearbeitungsmodus == ModusStartwert ? static_cast<std::uint8_t>(ModusGetaetigt)
+                                                                     : Bearbeitungsmodus;
     slot_ = SlotFuerModus(z, gesucht, Zeile);
     if (gesucht == ModusGetaetigt)
         Bearbeitungsmodus = slot_ != 0 && z.Buchungen[slot_].Satzart == SatzStartwert ? ModusStartwert : ModusGetaetigt;

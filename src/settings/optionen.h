@@ -37,14 +37,14 @@ struct Optionenfelder {
 // The edits that can hold an invalid number.
 enum class Optionenfeld { EEurokurs, EZinsen, ESollzinsen, EStartbild, EHorKorr, EVerKorr };
 
-struct Eingabefehler {
+struct Optionenfehler {
     int nummer;
     std::string text;
     Optionenfeld feld;
 };
 
 struct OptionenErgebnis {
-    std::vector<Eingabefehler> fehler;   // in the order the steps found them
+    std::vector<Optionenfehler> fehler;   // in the order the steps found them
     bool passwortVerschieden = false;    // the two password fields differ
     bool schliessen = true;              // false after any error or a password mismatch
 };

@@ -482,7 +482,7 @@ void TOptionenF::SBOKClick() {
     Plattform& p = k_.umgebung.plattform;
     OptionenErgebnis erg = OptionenUebernehmen(felder(), z.einstellungen);
     if (erg.passwortVerschieden) passwortFehlerZeigen();
-    for (const Eingabefehler& f : erg.fehler) FehlerMelden(z, p, f.nummer, f.text);
+    for (const Optionenfehler& f : erg.fehler) FehlerMelden(z, p, f.nummer, f.text);
     if (!erg.passwortVerschieden && !erg.fehler.empty()) fehlerfeldZeigen(erg.fehler.front().feld);
     try {
         BuchungenSortieren(z);

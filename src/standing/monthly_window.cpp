@@ -89,7 +89,8 @@ TMonthlyF::TMonthlyF(Fensterkontext& kontext, TdatenEingebenF* eingeben, TDatenB
     haupt->addWidget(Label4);
     haupt->addWidget(Stringgrid1, 1);
     haupt->addLayout(knoepfe);
-    resize(770, 340);
+    // The eight columns (720 pixels) and room for a vertical scroll bar.
+    resize(760, 340);
 
     connect(Stringgrid1, &TImpStringgrid::Doppelklick, this, &TMonthlyF::SBAendernClick);
     connect(SBDatenNeu, &QPushButton::clicked, this, &TMonthlyF::SBDatenNeuClick);
