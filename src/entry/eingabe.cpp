@@ -414,20 +414,8 @@ void StartwertHinzufuegen(Programmzustand& z, Umgebung&, const TBuchung& satz) {
 }
 
 void DauerauftragLoeschen(Programmzustand& z, std::size_t slot) {
-    if (slot < 1 || slot > z.Anzahl) return;
-    const TBuchung geloescht = z.Buchungen[slot];
-    const TBuchung letzter = z.Buchungen[z.Anzahl];
-    z.Buchungen[slot] = letzter;
-    z.Buchungen[z.Anzahl] = FreierSatz();
-    --z.Anzahl;
-    try {
-        KontodateiSpeichern(z, z.Kontodatei);
-    } catch (...) {
-        ++z.Anzahl;
-        z.Buchungen[z.Anzahl] = letzter;
-        z.Buchungen[slot] = geloescht;
-        throw;
-    }
+    // The standing orders window keeps the moved record in its place until it closes.
+    BuchungLoeschen(z, slot, false);
 }
 
 }  // namespace verdalo

@@ -16,7 +16,7 @@ std::size_t SlotDerZeile(const Programmzustand& z, int zeile, bool geplant) {
     return 0;
 }
 
-void BuchungLoeschen(Programmzustand& z, std::size_t slot) {
+void BuchungLoeschen(Programmzustand& z, std::size_t slot, bool sortieren) {
     if (slot < 1 || slot > z.Anzahl) return;
     const TBuchung geloescht = z.Buchungen[slot];
     const TBuchung letzter = z.Buchungen[z.Anzahl];
@@ -31,7 +31,7 @@ void BuchungLoeschen(Programmzustand& z, std::size_t slot) {
         z.Buchungen[slot] = geloescht;
         throw;
     }
-    BuchungenSortieren(z);
+    if (sortieren) BuchungenSortieren(z);
 }
 
 }  // namespace verdalo

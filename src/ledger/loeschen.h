@@ -12,7 +12,8 @@ struct Programmzustand;
 std::size_t SlotDerZeile(const Programmzustand& z, int zeile, bool geplant);
 
 // The last occupied slot moves into the deleted one; the file is rewritten and the table
-// sorted. When the file cannot be written the table stays as it was (the error is thrown).
-void BuchungLoeschen(Programmzustand& z, std::size_t slot);
+// sorted (unless told not to). When the file cannot be written the table stays as it was
+// (the error is thrown).
+void BuchungLoeschen(Programmzustand& z, std::size_t slot, bool sortieren = true);
 
 }  // namespace verdalo

@@ -72,12 +72,7 @@ protected:
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(1)).center());
     }
 
-    std::vector<TBuchung> aufDerPlatte() {
-        GeleseneKontodatei g = KontodateiLesen(u.zustand.Kontodatei);
-        std::vector<TBuchung> v;
-        for (std::size_t i = 1; i <= g.anzahl; ++i) v.push_back(g.tabelle[i]);
-        return v;
-    }
+    std::vector<TBuchung> aufDerPlatte() { return test::SaetzeDerDatei(u.zustand.Kontodatei); }
 
     test::Testumgebung u;
     test::TestFensterfuehrung fenster;

@@ -1,5 +1,7 @@
 #include "support/testumgebung.h"
 
+#include "ledger/kontodatei.h"
+
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -79,6 +81,13 @@ void TabelleSetzen(Programmzustand& z, const std::vector<TBuchung>& saetze) {
 std::vector<std::uint8_t> Lesen(const std::string& pfad) {
     std::ifstream f(pfad, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+std::vector<TBuchung> SaetzeDerDatei(const std::string& pfad) {
+    GeleseneKontodatei g = KontodateiLesen(pfad);
+    std::vector<TBuchung> v;
+    for (std::size_t i = 1; i <= g.anzahl; ++i) v.push_back(g.tabelle[i]);
+    return v;
 }
 
 void Schreiben(const std::string& pfad, const std::vector<std::uint8_t>& daten) {

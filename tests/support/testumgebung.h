@@ -80,6 +80,8 @@ TBuchung Satz(std::uint8_t art, double wertdatum, std::int64_t betrag, char soll
 void TabelleSetzen(Programmzustand& z, const std::vector<TBuchung>& saetze);
 
 std::vector<std::uint8_t> Lesen(const std::string& pfad);
+// The records of an account file as they are on disk.
+std::vector<TBuchung> SaetzeDerDatei(const std::string& pfad);
 void Schreiben(const std::string& pfad, const std::vector<std::uint8_t>& daten);
 
 }  // namespace verdalo::test
