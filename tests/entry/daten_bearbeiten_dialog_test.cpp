@@ -25,24 +25,20 @@
 #include "ledger/zeichensatz.h"
 #include "platform/registry.h"
 #include "support/test_fensterfuehrung.h"
+#include "support/qt_testhilfen.h"
 #include "support/testumgebung.h"
 
-// Readable failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace verdalo {
 namespace {
 
+using test::Eintraege;
+using test::W;
+
 using test::Satz;
 using test::Tag;
 
-std::string W(const char* utf8) { return Utf8ZuCp1252(utf8).text; }
 
-QStringList Eintraege(const QComboBox* c) {
-    QStringList l;
-    for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
-    return l;
-}
 
 // The first data row of each grid is the first slot of its kind in the sorted table.
 const TBuchung Startwert = [] {

@@ -23,24 +23,19 @@
 #include "ledger/zeichensatz.h"
 #include "platform/registry.h"
 #include "support/test_fensterfuehrung.h"
+#include "support/qt_testhilfen.h"
 #include "support/testumgebung.h"
 
-// Readable failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace verdalo {
 namespace {
 
+using test::Eintraege;
+using test::W;
+
 using test::Tag;
 
-// Record texts are Windows-1252.
-std::string W(const char* utf8) { return Utf8ZuCp1252(utf8).text; }
 
-QStringList Eintraege(const QComboBox* c) {
-    QStringList l;
-    for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
-    return l;
-}
 
 class DatenEingebenTest : public ::testing::Test {
 protected:
