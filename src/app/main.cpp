@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
     if (!AnzeigeVorhanden()) {
         std::fprintf(stderr,
                      "Verdalo braucht eine grafische Oberfläche, aber es ist keine Anzeige gesetzt (DISPLAY); "
-                     "ohne Bildschirm starten Sie es mit: xvfb-run verdalo\n");
+                     "ohne Bildschirm starten Sie es mit: xvfb-run %s\n",
+                     argv[0]);
         return 1;
     }
     QApplication app(argc, argv);
