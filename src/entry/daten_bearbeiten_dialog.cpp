@@ -22,16 +22,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// The start balance shows its amount without needless decimals: 1500, 1500,5.
-std::string KuerzesteZahl(std::int64_t betrag) {
-    std::string t = ZahlFest(static_cast<long double>(betrag) / 10000.0L, 4);
-    if (auto komma = t.find(','); komma != std::string::npos) {
-        while (t.back() == '0') t.pop_back();
-        if (t.back() == ',') t.pop_back();
-    }
-    return t;
-}
-
 }  // namespace
 
 TDatenBearbeitenF::TDatenBearbeitenF(Fensterkontext& kontext, QWidget* parent)
@@ -115,23 +105,25 @@ void TDatenBearbeitenF::BearbeitungEinrichten() {
 }
 
 void TDatenBearbeitenF::feldwerteZeigen(const TBuchung& b) {
-    const Einstellungen& e = k_.zustand.einstellungen;
     const std::uint8_t m = Bearbeitungsmodus;
-    const bool getaetigt = m == ModusGetaetigt || m == ModusVerschieben;
-    if ((e.AuszugsdatAn && getaetigt) || m == ModusDauerauftrag) EAuszugsnr->setText(QString::number(b.Auszugsnr));
-    if (e.AuszugsdatAn && getaetigt) formular_->datumZeigen(EAuszugsdatum, b.Auszugsdatum);
+    const Eingabefelder f = BearbeitungsfelderAusSatz(b, m, k_.zustand.einstellungen);
+    // Fields the mode does not show stay as the set-up left them.
+    auto zeigen = [](QLineEdit* feld, const std::string& text) {
+        if (!text.empty()) feld->setText(Q(text));
+    };
+    zeigen(EAuszugsnr, f.EAuszugsnr);
+    zeigen(EAuszugsdatum, f.EAuszugsdatum);
     if (m == ModusDauerauftrag) formular_->intervalleZeigen(b.Auszugsjahr);
     if (m != ModusStartwert) {
-        formular_->datumZeigen(EWertdatum, b.Wertdatum);
-        EBuchungsart->setEditText(Q(Cp1252ZuUtf8(b.Buchungsart.text())));
-        EAbsender->setEditText(Q(Cp1252ZuUtf8(b.Absender.text())));
-        EVerwendungszweck->setEditText(Q(Cp1252ZuUtf8(b.Verwendungszweck.text())));
-        if (e.BuchungsdatAn && getaetigt) formular_->datumZeigen(EBuchungsdatum, b.Buchungsdatum);
+        zeigen(EWertdatum, f.EWertdatum);
+        EBuchungsart->setEditText(Q(f.EBuchungsart));
+        EAbsender->setEditText(Q(f.EAbsender));
+        EVerwendungszweck->setEditText(Q(f.EVerwendungszweck));
+        zeigen(EBuchungsdatum, f.EBuchungsdatum);
     }
-    formular_->sollHabenZeigen(b.SollHaben == '+');
+    formular_->sollHabenZeigen(f.haben);
     // The field is in the base currency, "DM" being checked.
-    EBetrag->setText(Q(m == ModusStartwert ? KuerzesteZahl(b.Betrag)
-                                            : ZahlFest(static_cast<long double>(b.Betrag) / 10000.0L, 2)));
+    EBetrag->setText(Q(f.EBetrag));
 }
 
 void TDatenBearbeitenF::BDatenHinzufuegenClick() {

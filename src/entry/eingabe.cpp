@@ -418,4 +418,36 @@ void DauerauftragLoeschen(Programmzustand& z, std::size_t slot) {
     BuchungLoeschen(z, slot, false);
 }
 
+
+namespace {
+// 1500 or 1500,5 rather than 1500,00.
+std::string KuerzesteZahl(std::int64_t betrag) {
+    std::string t = ZahlFest(static_cast<long double>(betrag) / 10000.0L, 4);
+    if (t.find(',') != std::string::npos) {
+        while (t.back() == '0') t.pop_back();
+        if (t.back() == ',') t.pop_back();
+    }
+    return t;
+}
+}  // namespace
+
+Eingabefelder BearbeitungsfelderAusSatz(const TBuchung& b, std::uint8_t modus, const Einstellungen& e) {
+    Eingabefelder f;
+    const bool getaetigt = modus == ModusGetaetigt || modus == ModusVerschieben;
+    if ((e.AuszugsdatAn && getaetigt) || modus == ModusDauerauftrag) f.EAuszugsnr = std::to_string(b.Auszugsnr);
+    if (e.AuszugsdatAn && getaetigt) f.EAuszugsdatum = DatumText(b.Auszugsdatum);
+    if (modus == ModusDauerauftrag) f.EAuszugsjahr = IntervallText(b.Auszugsjahr);
+    if (modus != ModusStartwert) {
+        f.EWertdatum = DatumText(b.Wertdatum);
+        f.EBuchungsart = Cp1252ZuUtf8(b.Buchungsart.text());
+        f.EAbsender = Cp1252ZuUtf8(b.Absender.text());
+        f.EVerwendungszweck = Cp1252ZuUtf8(b.Verwendungszweck.text());
+        if (e.BuchungsdatAn && getaetigt) f.EBuchungsdatum = DatumText(b.Buchungsdatum);
+    }
+    f.haben = b.SollHaben == '+';
+    f.EBetrag = modus == ModusStartwert ? KuerzesteZahl(b.Betrag)
+                                        : ZahlFest(static_cast<long double>(b.Betrag) / 10000.0L, 2);
+    return f;
+}
+
 }  // namespace verdalo

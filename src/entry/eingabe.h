@@ -16,6 +16,7 @@
 namespace verdalo {
 
 struct Programmzustand;
+struct Einstellungen;
 struct Umgebung;
 class Registry;
 
@@ -64,6 +65,12 @@ Umwandlung EingabeUebernehmen(Programmzustand& z, Umgebung& u, std::uint8_t modu
 // it was. A statement date that cannot be stored is error 101.
 Umwandlung BearbeitungUebernehmen(Programmzustand& z, Umgebung& u, std::uint8_t modus, const Eingabefelder& f,
                                   const TBuchung& alt);
+
+// What the edit dialog shows of a record in its mode (3 = move): statement number and date
+// with statement data, texts and dates, booking date when kept, sign and amount in the base
+// currency (fixed with two decimals; the start balance without needless decimals: 1500).
+// Fields the mode does not show stay empty.
+Eingabefelder BearbeitungsfelderAusSatz(const TBuchung& b, std::uint8_t modus, const Einstellungen& e);
 
 // The start balance from sign and amount text; error 431 for an unreadable amount.
 Umwandlung StartwertUmwandeln(bool haben, const std::string& betrag);

@@ -582,3 +582,52 @@ TEST_F(Eingabe, DauerauftragLoeschenOhneSortieren) {
 
 }  // namespace
 }  // namespace verdalo
+
+namespace verdalo {
+namespace {
+
+TEST(BearbeitungsfelderAusSatz, ZeigtJeModusSeineFelder) {
+    Einstellungen e;
+    e.BuchungsdatAn = true;
+    TBuchung b = test::Satz(SatzGetaetigt, test::Tag(1999, 3, 2), 123450, '-', 1999, 7, "B\xE4" "cker", "Brot", "BAR");
+    b.Auszugsdatum = test::Tag(1999, 3, 4);
+    b.Buchungsdatum = test::Tag(1999, 3, 3);
+
+    Eingabefelder f = BearbeitungsfelderAusSatz(b, ModusGetaetigt, e);
+    EXPECT_EQ(f.EAuszugsnr, "7");
+    EXPECT_EQ(f.EAuszugsdatum, "04.03.1999");
+    EXPECT_EQ(f.EWertdatum, "02.03.1999");
+    EXPECT_EQ(f.EBuchungsdatum, "03.03.1999");
+    EXPECT_EQ(f.EAbsender, "Bäcker");
+    EXPECT_EQ(f.EBetrag, "12,35");
+    EXPECT_FALSE(f.haben);
+
+    e.AuszugsdatAn = false;
+    e.BuchungsdatAn = false;
+    f = BearbeitungsfelderAusSatz(b, ModusGeplant, e);
+    EXPECT_EQ(f.EAuszugsnr, "");
+    EXPECT_EQ(f.EAuszugsdatum, "");
+    EXPECT_EQ(f.EBuchungsdatum, "");
+    EXPECT_EQ(f.EWertdatum, "02.03.1999");
+
+    TBuchung d = test::Satz(SatzDauerauftrag, test::Tag(1999, 1, 15), 7000, '+', 3, 15, "Versicherung");
+    f = BearbeitungsfelderAusSatz(d, ModusDauerauftrag, e);
+    EXPECT_EQ(f.EAuszugsnr, "15");  // the execution day, whatever the statement setting
+    EXPECT_EQ(f.EAuszugsjahr, "alle 3 Monate");
+    EXPECT_TRUE(f.haben);
+
+    // The start balance: only sign and amount, without needless decimals.
+    struct Fall {
+        std::int64_t betrag;
+        const char* text;
+    } faelle[] = {{15000000, "1500"}, {15005000, "1500,5"}, {15000001, "1500,0001"}, {0, "0"}};
+    for (const auto& fall : faelle) {
+        TBuchung s = test::Satz(SatzStartwert, DatumStartwert, fall.betrag, '+', 1960, 1);
+        f = BearbeitungsfelderAusSatz(s, ModusStartwert, e);
+        EXPECT_EQ(f.EBetrag, fall.text);
+        EXPECT_EQ(f.EWertdatum, "");
+    }
+}
+
+}  // namespace
+}  // namespace verdalo
