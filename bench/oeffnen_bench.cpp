@@ -7,6 +7,7 @@
 #include "ledger/sortierung.h"
 #include "ledger/tabelleninhalt.h"
 #include "settings/einstellungen.h"
+#include "programm/einstellungen_zustand.h"
 #include "support/testumgebung.h"
 
 namespace verdalo {
@@ -46,7 +47,7 @@ void KontoOeffnen(benchmark::State& state) {
     for (auto _ : state) {
         z.einstellungen.LM = Tag(2026, 12, 12);  // catch-up for one day
         KontodateiLaden(z, k.t.umgebung, k.datei);
-        BuchungenSortieren(z);
+        BuchungenSortieren(z, z.einstellungen);
         Tabellenanzeige a = TabellenFuellen(z, k.t.uhr.jetzt());
         benchmark::DoNotOptimize(a);
     }
@@ -72,7 +73,7 @@ void NurSortieren(benchmark::State& state) {
         z.Buchungen = g.tabelle;
         z.Anzahl = g.anzahl;
         state.ResumeTiming();
-        BuchungenSortieren(z);
+        BuchungenSortieren(z, z.einstellungen);
     }
 }
 BENCHMARK(NurSortieren)->Unit(benchmark::kMillisecond);

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "ledger/fehler.h"
-#include "ledger/programmzustand.h"
-#include "ledger/umgebung.h"
+#include "basis/fehler.h"
+#include "programm/programmzustand.h"
+#include "programm/umgebung.h"
 #include "platform/pfade.h"
 #include "platform/registry.h"
 #include "platform/uhr.h"
@@ -23,7 +23,7 @@
 #include "settings/start_fenster.h"
 #include "ui/cerror_dialog.h"
 #include "ui/fehler_dialog.h"
-#include "ui/fensterfuehrung.h"
+#include "fenster/fensterfuehrung.h"
 #include "ui/hilfefenster.h"
 #include "ui/info_fenster.h"
 #include "ui/konten_fenster.h"

@@ -23,11 +23,11 @@
 #include <array>
 
 #include "entry/eingabe.h"
-#include "ledger/datum.h"
-#include "ledger/fehler.h"
-#include "ledger/fehlermeldung.h"
-#include "ledger/programmzustand.h"
-#include "ledger/umgebung.h"
+#include "basis/datum.h"
+#include "basis/fehler.h"
+#include "programm/fehlermeldung.h"
+#include "programm/programmzustand.h"
+#include "programm/umgebung.h"
 #include "platform/plattform.h"
 #include "platform/uhr.h"
 
@@ -279,7 +279,7 @@ void Buchungsformular::jahrBreite(bool intervalle) {
 }
 
 void Buchungsformular::vorschlaegeFuellen() {
-    const Vorschlaege v = VorschlaegeErmitteln(k_.zustand);
+    const Vorschlaege v = VorschlaegeErmitteln(k_.zustand, k_.zustand.einstellungen);
     f_.EBuchungsart->clear();
     for (const char* t : FesteBuchungsarten) f_.EBuchungsart->addItem(QString::fromUtf8(t));
     for (const std::string& t : v.Buchungsart) Hinzufuegen(f_.EBuchungsart, t);

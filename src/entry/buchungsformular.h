@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/fensterfuehrung.h"
+#include "fenster/fensterfuehrung.h"
 
 class QComboBox;
 class QDialog;

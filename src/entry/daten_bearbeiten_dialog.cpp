@@ -7,13 +7,14 @@
 #include <QShowEvent>
 #include <string>
 
-#include "ledger/datum.h"
+#include "basis/datum.h"
 #include "entry/eingabe.h"
-#include "ledger/fehler.h"
-#include "ledger/programmzustand.h"
-#include "ledger/umgebung.h"
-#include "ledger/zahlenformat.h"
-#include "ledger/zeichensatz.h"
+#include "basis/fehler.h"
+#include "programm/buchen.h"
+#include "programm/programmzustand.h"
+#include "programm/umgebung.h"
+#include "basis/zahlenformat.h"
+#include "basis/zeichensatz.h"
 #include "platform/plattform.h"
 
 namespace verdalo {
@@ -160,14 +161,14 @@ void TDatenBearbeitenF::BDatenHinzufuegenClick() {
 
 void TDatenBearbeitenF::EAuszugsjahrExit() {
     if (Bearbeitungsmodus == ModusDauerauftrag || formular_->richtetEin()) return;
-    formular_->auszugsdatumNachschlagen(114, "Registry-Fehler");
+    formular_->auszugsdatumNachschlagen(FehlerBearbeitungAuszugsdatumNachschlagen, "Registry-Fehler");
 }
 
 void TDatenBearbeitenF::EAuszugsnrExit() {
-    if (Bearbeitungsmodus == ModusDauerauftrag) formular_->ausfuehrungstagPruefen(116);
+    if (Bearbeitungsmodus == ModusDauerauftrag) formular_->ausfuehrungstagPruefen(FehlerBearbeitungAusfuehrungstag);
 }
 
-void TDatenBearbeitenF::EWertdatumExit() { formular_->wertdatumVerlassen(Bearbeitungsmodus, 115); }
+void TDatenBearbeitenF::EWertdatumExit() { formular_->wertdatumVerlassen(Bearbeitungsmodus, FehlerBearbeitungErsteAusfuehrung); }
 
 void TDatenBearbeitenF::RBDMClick() { formular_->RBDMClick(); }
 void TDatenBearbeitenF::RBEURClick() { formular_->RBEURClick(); }

@@ -7,9 +7,10 @@
 #include <QShowEvent>
 
 #include "entry/eingabe.h"
-#include "ledger/fehler.h"
-#include "ledger/programmzustand.h"
-#include "ledger/umgebung.h"
+#include "basis/fehler.h"
+#include "programm/buchen.h"
+#include "programm/programmzustand.h"
+#include "programm/umgebung.h"
 #include "platform/plattform.h"
 
 namespace verdalo {
@@ -121,15 +122,15 @@ void TdatenEingebenF::BDatenHinzufuegenCloseClick() {
     if (hinzufuegen()) accept();
 }
 
-void TdatenEingebenF::EWertdatumExit() { formular_->wertdatumVerlassen(Eingabemodus, 163); }
+void TdatenEingebenF::EWertdatumExit() { formular_->wertdatumVerlassen(Eingabemodus, FehlerEingabeErsteAusfuehrung); }
 
 void TdatenEingebenF::EAuszugsnrExit() {
-    if (Eingabemodus == ModusDauerauftrag) formular_->ausfuehrungstagPruefen(175);
+    if (Eingabemodus == ModusDauerauftrag) formular_->ausfuehrungstagPruefen(FehlerEingabeAusfuehrungstag);
 }
 
 void TdatenEingebenF::EAuszugsnrChange() {
     if (Eingabemodus == ModusDauerauftrag || formular_->richtetEin()) return;
-    formular_->auszugsdatumNachschlagen(161, "Registry Fehler");
+    formular_->auszugsdatumNachschlagen(FehlerEingabeAuszugsdatumNachschlagen, "Registry Fehler");
 }
 
 void TdatenEingebenF::RBDMClick() { formular_->RBDMClick(); }

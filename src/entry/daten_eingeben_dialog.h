@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "entry/buchungsformular.h"
-#include "ui/fensterfuehrung.h"
+#include "fenster/fensterfuehrung.h"
 
 class QPushButton;
 

@@ -3,21 +3,13 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "ledger/datum.h"
-#include "ledger/fehler.h"
-#include "ledger/fehlermeldung.h"
-#include "ledger/kontodatei.h"
+#include "basis/datum.h"
+#include "ledger/buchungstabelle.h"
 #include "ledger/loeschen.h"
-#include "ledger/programmzustand.h"
-#include "ledger/sortierung.h"
-#include "ledger/umgebung.h"
-#include "ledger/zahlenformat.h"
-#include "ledger/zeichensatz.h"
-#include "platform/plattform.h"
+#include "basis/zahlenformat.h"
+#include "basis/zeichensatz.h"
 #include "platform/registry.h"
-#include "platform/uhr.h"
 #include "settings/einstellungen.h"
-#include "standing/dauerauftraege.h"
 
 namespace verdalo {
 
@@ -28,20 +20,13 @@ const char* const TabelleVollMeldung =
 
 namespace {
 
-const char* const NachholenVollMeldung =
-    "Die Buchungstabelle ist voll: Ein Konto kann höchstens 2500 Buchungen aufnehmen.\n"
-    "Der Dauerauftrag wurde gespeichert, aber nicht alle seiner bereits fälligen Ausführungen "
-    "konnten als geplante Buchungen eingetragen werden. Bitte löschen Sie Buchungen, die Sie "
-    "nicht mehr benötigen.";
-
 // The two dialogs run the same steps and differ only in their error numbers.
 struct Fehlernummern {
     int auszugsjahr, auszugsnr, ausfuehrungstag, auszugsdatum, wertdatum, ersteAusfuehrung, buchungsdatum,
-        betrag, registry;
-    const char* registryText;
+        betrag;
 };
-constexpr Fehlernummern NeueNummern{174, 172, 173, 171, 169, 170, 523, 164, 162, "Registry Fehler"};
-constexpr Fehlernummern AenderNummern{113, 111, 112, 110, 108, 109, 104, 103, 101, "Registry-Fehler"};
+constexpr Fehlernummern NeueNummern{174, 172, 173, 171, 169, 170, 523, 164};
+constexpr Fehlernummern AenderNummern{113, 111, 112, 110, 108, 109, 104, 103};
 
 Umwandlung Fehlschlag(Umwandlung u, int nummer, const std::string& meldung, const std::string& feldtext, Feld feld) {
     u.satz.reset();
@@ -74,9 +59,8 @@ void TextUebernehmen(FesterText<N>& ziel, const std::string& utf8, const char* f
     for (auto& h : t.hinweise) u.hinweise.push_back(std::move(h));
 }
 
-Umwandlung Umwandeln(Programmzustand& z, Umgebung& umg, std::uint8_t modus, const Eingabefelder& f,
-                     const TBuchung& basis, const Fehlernummern& nr) {
-    const Einstellungen& e = z.einstellungen;
+Umwandlung Umwandeln(const Einstellungen& e, std::uint8_t modus, const Eingabefelder& f, const TBuchung& basis,
+                     const Fehlernummern& nr) {
     const bool auszugsdaten = e.AuszugsdatAn && modus == ModusGetaetigt;
     Umwandlung u;
     TBuchung s = basis;
@@ -112,11 +96,7 @@ Umwandlung Umwandeln(Programmzustand& z, Umgebung& umg, std::uint8_t modus, cons
             return Fehlschlag(std::move(u), nr.auszugsdatum, "Unzulässiges Auszugsdatum: ", f.EAuszugsdatum,
                               Feld::EAuszugsdatum);
         s.Auszugsdatum = *datum;
-        try {
-            AuszugsdatumMerken(umg.registry, z.Kontodatei, s.Auszugsjahr, s.Auszugsnr, *datum);
-        } catch (const RegistryFehler&) {
-            FehlerMelden(z, umg.plattform, nr.registry, nr.registryText);
-        }
+        u.merken = GemerktesAuszugsdatum{s.Auszugsjahr, s.Auszugsnr, *datum};
     } else if (modus == ModusGetaetigt) {
         auto datum = DatumLesen(f.EWertdatum);
         auto tag = datum ? KalendertagVon(*datum) : std::nullopt;
@@ -165,61 +145,32 @@ Umwandlung Umwandeln(Programmzustand& z, Umgebung& umg, std::uint8_t modus, cons
     return u;
 }
 
-bool GleicheGeplanteBuchung(const TBuchung& a, const TBuchung& b) {
-    return a.Satzart == SatzGeplant && b.Satzart == SatzGeplant && a.Wertdatum == b.Wertdatum &&
-           a.Buchungsart == b.Buchungsart && a.Absender == b.Absender && a.Verwendungszweck == b.Verwendungszweck &&
-           a.SollHaben == b.SollHaben && a.Betrag == b.Betrag;
-}
-
-// The catch-up of a changed standing order, adding only planned bookings the table does not
-// hold yet, so that changing an order again does not book the same instalment twice.
-// Returns false when the table became full.
-bool NachholenOhneDoppelte(Programmzustand& z, const TBuchung& auftrag, double heute) {
-    Programmzustand probe;  // one due booking at a time is formed here first
-    const double tag0 = std::floor(heute);
-    for (double tag = tag0 - 31; tag < tag0; tag += 1) {
-        probe.Anzahl = 0;
-        probe.Buchungen[1] = FreierSatz();
-        DauerauftragPruefen(probe, auftrag, tag);
-        if (probe.Anzahl == 0) continue;
-        const TBuchung& faellig = probe.Buchungen[1];
-        bool vorhanden = false;
-        for (std::size_t i = 1; i <= z.Anzahl && !vorhanden; ++i)
-            vorhanden = GleicheGeplanteBuchung(z.Buchungen[i], faellig);
-        if (vorhanden) continue;
-        if (TabelleVoll(z)) return false;
-        ++z.Anzahl;
-        z.Buchungen[z.Anzahl] = faellig;
-    }
-    return true;
-}
-
 }  // namespace
 
-Umwandlung EingabeUebernehmen(Programmzustand& z, Umgebung& u, std::uint8_t modus, const Eingabefelder& f,
-                              const TBuchung& vorlage) {
+Umwandlung EingabeUmwandeln(const Einstellungen& e, std::uint8_t modus, const Eingabefelder& f,
+                            const TBuchung& vorlage) {
     if (modus != ModusGetaetigt && modus != ModusGeplant && modus != ModusDauerauftrag)
-        throw std::invalid_argument("EingabeUebernehmen: Modus " + std::to_string(modus));
-    return Umwandeln(z, u, modus, f, vorlage, NeueNummern);
+        throw std::invalid_argument("EingabeUmwandeln: Modus " + std::to_string(modus));
+    return Umwandeln(e, modus, f, vorlage, NeueNummern);
 }
 
-Umwandlung BearbeitungUebernehmen(Programmzustand& z, Umgebung& u, std::uint8_t modus, const Eingabefelder& f,
-                                  const TBuchung& alt) {
+Umwandlung BearbeitungUmwandeln(const Einstellungen& e, std::uint8_t modus, const Eingabefelder& f,
+                                const TBuchung& alt) {
     if (modus == ModusVerschieben) modus = ModusGetaetigt;  // a move converts as an executed booking
     if (modus == ModusStartwert) {
-        Umwandlung e;
-        auto betrag = BetragLesen(f.EBetrag, f.euro, z.einstellungen.Eurokurs);
-        if (!betrag) return Fehlschlag(std::move(e), 102, "Unzulässiger Betrag: ", f.EBetrag, Feld::EBetrag);
+        Umwandlung erg;
+        auto betrag = BetragLesen(f.EBetrag, f.euro, e.Eurokurs);
+        if (!betrag) return Fehlschlag(std::move(erg), 102, "Unzulässiger Betrag: ", f.EBetrag, Feld::EBetrag);
         TBuchung s = alt;
         s.SollHaben = f.haben ? '+' : '-';
         s.Betrag = *betrag;
         s.Satzart = SatzStartwert;
-        e.satz = s;
-        return e;
+        erg.satz = s;
+        return erg;
     }
     if (modus != ModusGetaetigt && modus != ModusGeplant && modus != ModusDauerauftrag)
-        throw std::invalid_argument("BearbeitungUebernehmen: Modus " + std::to_string(modus));
-    return Umwandeln(z, u, modus, f, alt, AenderNummern);
+        throw std::invalid_argument("BearbeitungUmwandeln: Modus " + std::to_string(modus));
+    return Umwandeln(e, modus, f, alt, AenderNummern);
 }
 
 Umwandlung StartwertUmwandeln(bool haben, const std::string& betrag) {
@@ -251,9 +202,9 @@ std::optional<double> AuszugsdatumNachschlagen(Registry& r, const std::string& k
     return datum;
 }
 
-Vorschlaege VorschlaegeErmitteln(const Programmzustand& z) {
+Vorschlaege VorschlaegeErmitteln(const Kontobuch& z, const Einstellungen& e) {
     std::vector<std::size_t> slots;
-    if (z.einstellungen.Sort1) {
+    if (e.Sort1) {
         // Newest slots first: Anzahl down to Anzahl - 50.
         for (std::size_t i = z.Anzahl; i >= 1 && i + 50 >= z.Anzahl; --i) slots.push_back(i);
     } else {
@@ -338,7 +289,7 @@ std::optional<std::string> ErsteAusfuehrungAusrichten(const std::string& wertdat
     return DatumText(*datum);
 }
 
-std::size_t SlotFuerModus(const Programmzustand& z, std::uint8_t modus, int zeile) {
+std::size_t SlotFuerModus(const Kontobuch& z, std::uint8_t modus, int zeile) {
     switch (modus) {
         case ModusStartwert:
         case ModusGetaetigt:
@@ -357,67 +308,7 @@ std::size_t SlotFuerModus(const Programmzustand& z, std::uint8_t modus, int zeil
     }
 }
 
-bool TabelleVoll(const Programmzustand& z) { return z.Anzahl >= MaxBuchungen; }
-
-void NeueBuchungHinzufuegen(Programmzustand& z, Umgebung& u, const TBuchung& satz) {
-    if (TabelleVoll(z)) throw BereichsFehler(TabelleVollMeldung);
-    const Buchungstabelle vorher = z.Buchungen;
-    const std::uint16_t anzahlVorher = z.Anzahl;
-    ++z.Anzahl;
-    z.Buchungen[z.Anzahl] = satz;
-    bool voll = false;
-    try {
-        if (satz.Satzart == SatzDauerauftrag) voll = !DauerauftragNachholen(z, satz, u.uhr.heute());
-        if (z.Anzahl > anzahlVorher + 1) {
-            // Catch-up bookings exist only in memory until written, so the whole file goes now.
-            BuchungenSortieren(z);
-            KontodateiSpeichern(z, z.Kontodatei);
-        } else {
-            SatzAnhaengen(0, satz, z.Kontodatei);
-            BuchungenSortieren(z);
-        }
-    } catch (...) {
-        z.Buchungen = vorher;
-        z.Anzahl = anzahlVorher;
-        throw;
-    }
-    if (voll) u.plattform.meldung(NachholenVollMeldung);
-}
-
-void BuchungAendern(Programmzustand& z, Umgebung& u, std::size_t slot, const TBuchung& satz) {
-    if (slot < 1 || slot > z.Anzahl)
-        throw BereichsFehler("Die zu ändernde Buchung (Platz " + std::to_string(slot) +
-                             ") gehört nicht zum geöffneten Konto.");
-    const Buchungstabelle vorher = z.Buchungen;
-    const std::uint16_t anzahlVorher = z.Anzahl;
-    z.Buchungen[slot] = satz;
-    bool voll = false;
-    try {
-        if (satz.Satzart == SatzDauerauftrag) voll = !NachholenOhneDoppelte(z, satz, u.uhr.heute());
-        // Sorted first, so that the file keeps its group order.
-        BuchungenSortieren(z);
-        KontodateiSpeichern(z, z.Kontodatei);
-    } catch (...) {
-        z.Buchungen = vorher;
-        z.Anzahl = anzahlVorher;
-        throw;
-    }
-    if (voll) u.plattform.meldung(NachholenVollMeldung);
-}
-
-void StartwertHinzufuegen(Programmzustand& z, Umgebung&, const TBuchung& satz) {
-    if (TabelleVoll(z)) throw BereichsFehler(TabelleVollMeldung);
-    SatzAnhaengen(0, satz, z.Kontodatei);
-    ++z.Anzahl;
-    z.Buchungen[z.Anzahl] = satz;
-    BuchungenSortieren(z);
-}
-
-void DauerauftragLoeschen(Programmzustand& z, std::size_t slot) {
-    // The standing orders window keeps the moved record in its place until it closes.
-    BuchungLoeschen(z, slot, false);
-}
-
+bool TabelleVoll(const Kontobuch& k) { return k.Anzahl >= MaxBuchungen; }
 
 namespace {
 // 1500 or 1500,5 rather than 1500,00.
@@ -447,6 +338,21 @@ Eingabefelder BearbeitungsfelderAusSatz(const TBuchung& b, std::uint8_t modus, c
     f.haben = b.SollHaben == '+';
     f.EBetrag = modus == ModusStartwert ? KuerzesteZahl(b.Betrag)
                                         : ZahlFest(static_cast<long double>(b.Betrag) / 10000.0L, 2);
+    return f;
+}
+
+Eingabefelder EingabefelderVorbelegen(std::uint8_t modus, const Einstellungen& e, double heute) {
+    Eingabefelder f;
+    f.EWertdatum = DatumText(heute);
+    if (modus == ModusDauerauftrag) {
+        f.EAuszugsjahr = Intervalltexte[0];
+        return f;
+    }
+    if (e.AuszugsdatAn && modus == ModusGetaetigt) {
+        auto tag = KalendertagVon(heute);
+        f.EAuszugsjahr = tag ? std::to_string(tag->jahr) : "";
+        f.EAuszugsdatum = DatumText(heute);
+    }
     return f;
 }
 

@@ -15,9 +15,8 @@
 
 namespace verdalo {
 
-struct Programmzustand;
+struct Kontobuch;
 struct Einstellungen;
-struct Umgebung;
 class Registry;
 
 // Modes of the edit dialog (the new booking dialog uses 1, 2 and 4).
@@ -48,23 +47,46 @@ struct Eingabefehler {
     Feld feld = Feld::Keins;  // field to focus; Keins for none
 };
 
+// A statement date to remember under its year and number.
+struct GemerktesAuszugsdatum {
+    std::uint16_t jahr = 0, nr = 0;
+    double datum = 0;
+};
+
 struct Umwandlung {
     std::optional<TBuchung> satz;          // the record on success
     std::optional<Eingabefehler> fehler;   // the first failing step otherwise
     std::vector<std::string> hinweise;     // texts that could not be kept as typed (e.g. "ë")
+    // Set as soon as the statement date was read, even if a later step fails.
+    std::optional<GemerktesAuszugsdatum> merken;
 };
 
+// Error numbers the dialogs show besides those of the conversion.
+inline constexpr int FehlerEingabeAuszugsdatumNachschlagen = 161;  // "Registry Fehler"
+inline constexpr int FehlerEingabeAuszugsdatumMerken = 162;        // "Registry Fehler"
+inline constexpr int FehlerEingabeErsteAusfuehrung = 163;
+inline constexpr int FehlerEingabeAusfuehrungstag = 175;
+inline constexpr int FehlerBearbeitungAuszugsdatumMerken = 101;    // "Registry-Fehler"
+inline constexpr int FehlerBearbeitungAuszugsdatumNachschlagen = 114;  // "Registry-Fehler"
+inline constexpr int FehlerBearbeitungErsteAusfuehrung = 115;
+inline constexpr int FehlerBearbeitungAusfuehrungstag = 116;
+inline constexpr int FehlerStartwertBetrag = 431;
+
 // New booking dialog: builds the record for mode 1, 2 or 4 from `vorlage` (the slot's former
-// content; fields a mode does not set keep it). With statement data the statement date is
-// remembered at once (even if a later step fails); a store failure there is error 162.
-Umwandlung EingabeUebernehmen(Programmzustand& z, Umgebung& u, std::uint8_t modus, const Eingabefelder& f,
-                              const TBuchung& vorlage);
+// content; fields a mode does not set keep it).
+Umwandlung EingabeUmwandeln(const Einstellungen& e, std::uint8_t modus, const Eingabefelder& f,
+                            const TBuchung& vorlage);
 
 // Edit dialog: the changed copy of `alt` for modes 0..4 (a move arrives as mode 1; 3 is taken
 // as 1). Nothing is written into the table here, so a failed conversion leaves the record as
-// it was. A statement date that cannot be stored is error 101.
-Umwandlung BearbeitungUebernehmen(Programmzustand& z, Umgebung& u, std::uint8_t modus, const Eingabefelder& f,
-                                  const TBuchung& alt);
+// it was.
+Umwandlung BearbeitungUmwandeln(const Einstellungen& e, std::uint8_t modus, const Eingabefelder& f,
+                                const TBuchung& alt);
+
+// The fields the new booking dialog opens with in a mode: value date today, "+", and for an
+// executed booking with statement data this year and today's statement date (the remembered
+// date of year and number, when given). A standing order starts every month.
+Eingabefelder EingabefelderVorbelegen(std::uint8_t modus, const Einstellungen& e, double heute);
 
 // What the edit dialog shows of a record in its mode (3 = move): statement number and date
 // with statement data, texts and dates, booking date when kept, sign and amount in the base
@@ -87,7 +109,7 @@ std::optional<double> AuszugsdatumNachschlagen(Registry& r, const std::string& k
 struct Vorschlaege {
     std::vector<std::string> Buchungsart, Absender, Verwendungszweck;
 };
-Vorschlaege VorschlaegeErmitteln(const Programmzustand& z);
+Vorschlaege VorschlaegeErmitteln(const Kontobuch& k, const Einstellungen& e);
 inline constexpr std::array<const char*, 6> FesteBuchungsarten = {"ÜB", "BAR", "EC", "LAS", "Zinsen", "Sonstiges"};
 
 // Intervals of standing orders.
@@ -111,27 +133,10 @@ std::optional<std::string> ErsteAusfuehrungAusrichten(const std::string& wertdat
 
 // The slot shown in row `zeile` of the grid of the mode (1: start balance and executed,
 // 2 and 3: planned, 4: standing orders); 0 when there is none.
-std::size_t SlotFuerModus(const Programmzustand& z, std::uint8_t modus, int zeile);
+std::size_t SlotFuerModus(const Kontobuch& k, std::uint8_t modus, int zeile);
 
-bool TabelleVoll(const Programmzustand& z);
+bool TabelleVoll(const Kontobuch& k);
 // "Die Buchungstabelle ist voll ..." shown before anything is changed.
 extern const char* const TabelleVollMeldung;
-
-// Places a new record in slot Anzahl + 1 and writes it: a standing order first catches up on
-// the 31 days before today; the file is appended to, or rewritten when the catch-up created
-// planned bookings, so that they are on disk at once. Then sorted. Throws BereichsFehler when
-// the table is full (nothing changed) and DateiFehler when writing fails (table as before).
-void NeueBuchungHinzufuegen(Programmzustand& z, Umgebung& u, const TBuchung& satz);
-
-// Puts a changed record into its slot; a standing order catches up on the 31 days before
-// today, skipping planned bookings the table already holds (same value date, texts, sign,
-// amount). The whole file is rewritten, then sorted. On a failed write the table is as before.
-void BuchungAendern(Programmzustand& z, Umgebung& u, std::size_t slot, const TBuchung& satz);
-
-// The start balance: appended to the file, placed in the table, sorted.
-void StartwertHinzufuegen(Programmzustand& z, Umgebung& u, const TBuchung& satz);
-
-// Deletes a standing order: the last slot moves into its place; not sorted; file rewritten.
-void DauerauftragLoeschen(Programmzustand& z, std::size_t slot);
 
 }  // namespace verdalo

@@ -11,10 +11,11 @@
 #include <QVBoxLayout>
 
 #include "entry/eingabe.h"
-#include "ledger/fehler.h"
-#include "ledger/fehlermeldung.h"
-#include "ledger/programmzustand.h"
-#include "ledger/umgebung.h"
+#include "basis/fehler.h"
+#include "programm/fehlermeldung.h"
+#include "programm/buchen.h"
+#include "programm/programmzustand.h"
+#include "programm/umgebung.h"
 #include "platform/plattform.h"
 
 namespace verdalo {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "ledger/buchung.h"
-#include "ledger/bytes.h"
-#include "ledger/datum.h"
-#include "ledger/fehler.h"
+#include "basis/bytes.h"
+#include "basis/datum.h"
+#include "basis/fehler.h"
 #include "platform/atomare_datei.h"
 
 namespace verdalo {

@@ -1,6 +1,7 @@
 #include "ledger/buchung.h"
 
-#include "ledger/bytes.h"
+#include "basis/bytes.h"
+#include "basis/zeichensatz.h"
 
 namespace verdalo {
 
@@ -36,22 +37,6 @@ TBuchung SatzDekodieren(const std::uint8_t* s) {
     b.SollHaben = static_cast<char>(s[128]);
     b.Betrag = LeseI64(&s[132]);
     return b;
-}
-
-namespace {
-template <std::size_t N>
-void Verwuerfeln(FesterText<N>& t) {
-    for (std::size_t i = 0; i < t.laenge; ++i)
-        if (t.zeichen[i] != 0x20) t.zeichen[i] = static_cast<std::uint8_t>((523 - t.zeichen[i]) & 0xFF);
-}
-}  // namespace
-
-std::string TextVerwuerfeln(std::string text) {
-    for (char& c : text) {
-        auto u = static_cast<std::uint8_t>(c);
-        if (u != 0x20) c = static_cast<char>((523 - u) & 0xFF);
-    }
-    return text;
 }
 
 void TexteVerwuerfeln(TBuchung& b) {

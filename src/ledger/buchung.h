@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ledger/fester_text.h"
+#include "basis/fester_text.h"
 
 namespace verdalo {
 
@@ -49,9 +49,7 @@ SatzBytes SatzKodieren(const TBuchung& b);
 // Throws BereichsFehler when a length byte exceeds its field's capacity.
 TBuchung SatzDekodieren(const std::uint8_t* bytes);
 
-// The self-inverse text substitution of stored texts: every non-blank byte c of the
-// text part becomes (523 - c) mod 256. Blanks and the length byte stay.
+// The stored form of the three texts (TextVerwuerfeln on each; the length bytes stay).
 void TexteVerwuerfeln(TBuchung& b);
-std::string TextVerwuerfeln(std::string text);
 
 }  // namespace verdalo

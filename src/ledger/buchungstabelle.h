@@ -29,4 +29,10 @@ private:
     std::unique_ptr<std::array<TBuchung, MaxBuchungen + 1>> slots_;  // slot 0 unused
 };
 
+// The document: the table and the count of occupied slots (1..Anzahl).
+struct Kontobuch {
+    Buchungstabelle Buchungen;
+    std::uint16_t Anzahl = 0;
+};
+
 }  // namespace verdalo

@@ -2,9 +2,9 @@
 
 #include <system_error>
 
-#include "ledger/bytes.h"
-#include "ledger/fehler.h"
-#include "ledger/zeichensatz.h"
+#include "basis/bytes.h"
+#include "basis/fehler.h"
+#include "basis/zeichensatz.h"
 #include "platform/atomare_datei.h"
 
 namespace verdalo {

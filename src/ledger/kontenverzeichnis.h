@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ledger/fester_text.h"
+#include "basis/fester_text.h"
 
 namespace verdalo {
 

@@ -1,16 +1,15 @@
 #include "ledger/kontodatei.h"
 
+#include <filesystem>
 #include <utility>
 #include <vector>
 
-#include "ledger/fehler.h"
-#include "ledger/programmzustand.h"
+#include "basis/fehler.h"
 #include "platform/atomare_datei.h"
-#include "standing/dauerauftraege.h"
 
 namespace verdalo {
 
-void TabelleLeeren(Programmzustand& z) {
+void TabelleLeeren(Kontobuch& z) {
     for (std::size_t i = 1; i <= MaxBuchungen; ++i) z.Buchungen[i] = FreierSatz();
 }
 
@@ -36,17 +35,7 @@ GeleseneKontodatei KontodateiLesen(const std::string& pfad) {
     return g;
 }
 
-void KontodateiUebernehmen(Programmzustand& z, Umgebung& u, GeleseneKontodatei gelesen) {
-    z.Buchungen = std::move(gelesen.tabelle);
-    z.Anzahl = gelesen.anzahl;
-    DauerauftraegeAusfuehren(z, u);
-}
-
-void KontodateiLaden(Programmzustand& z, Umgebung& u, const std::string& pfad) {
-    KontodateiUebernehmen(z, u, KontodateiLesen(pfad));
-}
-
-void KontodateiSpeichern(const Programmzustand& z, const std::string& pfad) {
+void KontodateiSpeichern(const Kontobuch& z, const std::string& pfad) {
     std::vector<std::uint8_t> daten(static_cast<std::size_t>(z.Anzahl) * SatzGroesse);
     for (std::size_t i = 1; i <= z.Anzahl; ++i) {
         TBuchung kopie = z.Buchungen[i];

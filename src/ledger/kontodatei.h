@@ -8,11 +8,9 @@
 
 namespace verdalo {
 
-struct Programmzustand;
-struct Umgebung;
 
 // Sets all 2500 slots to the free state; Anzahl stays.
-void TabelleLeeren(Programmzustand& z);
+void TabelleLeeren(Kontobuch& k);
 
 struct GeleseneKontodatei {
     Buchungstabelle tabelle;  // plain texts, free slots above anzahl
@@ -22,15 +20,8 @@ struct GeleseneKontodatei {
 // BereichsFehler (more than 2500 records, a damaged length byte), naming the file.
 GeleseneKontodatei KontodateiLesen(const std::string& pfad);
 
-// Puts a table that was read into the state, then runs the standing-order catch-up.
-void KontodateiUebernehmen(Programmzustand& z, Umgebung& u, GeleseneKontodatei gelesen);
-
-// Replaces the table by the file's content, then runs the standing-order catch-up.
-// A failed read leaves table, Anzahl and Kontodatei exactly as before.
-void KontodateiLaden(Programmzustand& z, Umgebung& u, const std::string& pfad);
-
 // Writes slots 1..Anzahl (texts substituted) atomically; the old file survives a failure.
-void KontodateiSpeichern(const Programmzustand& z, const std::string& pfad);
+void KontodateiSpeichern(const Kontobuch& k, const std::string& pfad);
 
 // Position 0 appends after the last record, n >= 1 overwrites record n. The file must exist.
 void SatzAnhaengen(std::uint16_t position, const TBuchung& satz, const std::string& pfad);

@@ -1,37 +1,25 @@
 #include "ledger/loeschen.h"
 
-#include "ledger/kontodatei.h"
-#include "ledger/programmzustand.h"
-#include "ledger/sortierung.h"
+#include "ledger/buchungstabelle.h"
 
 namespace verdalo {
 
-std::size_t SlotDerZeile(const Programmzustand& z, int zeile, bool geplant) {
+std::size_t SlotDerZeile(const Kontobuch& k, int zeile, bool geplant) {
     int gefunden = 0;
-    for (std::size_t i = 1; i <= z.Anzahl; ++i) {
-        std::uint8_t art = z.Buchungen[i].Satzart;
+    for (std::size_t i = 1; i <= k.Anzahl; ++i) {
+        std::uint8_t art = k.Buchungen[i].Satzart;
         bool passt = geplant ? art == SatzGeplant : (art == SatzStartwert || art == SatzGetaetigt);
         if (passt && ++gefunden == zeile) return i;
     }
     return 0;
 }
 
-void BuchungLoeschen(Programmzustand& z, std::size_t slot, bool sortieren) {
-    if (slot < 1 || slot > z.Anzahl) return;
-    const TBuchung geloescht = z.Buchungen[slot];
-    const TBuchung letzter = z.Buchungen[z.Anzahl];
-    z.Buchungen[slot] = letzter;
-    z.Buchungen[z.Anzahl] = FreierSatz();
-    --z.Anzahl;
-    try {
-        KontodateiSpeichern(z, z.Kontodatei);
-    } catch (...) {
-        ++z.Anzahl;
-        z.Buchungen[z.Anzahl] = letzter;
-        z.Buchungen[slot] = geloescht;
-        throw;
-    }
-    if (sortieren) BuchungenSortieren(z);
+bool SlotEntfernen(Kontobuch& k, std::size_t slot) {
+    if (slot < 1 || slot > k.Anzahl) return false;
+    k.Buchungen[slot] = k.Buchungen[k.Anzahl];
+    k.Buchungen[k.Anzahl] = FreierSatz();
+    --k.Anzahl;
+    return true;
 }
 
 }  // namespace verdalo

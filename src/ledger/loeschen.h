@@ -1,19 +1,18 @@
 #pragma once
-// Deleting a booking shown in one of the two grids.
+// Which slot a grid row shows, and taking a booking out of the table.
 
 #include <cstddef>
 
 namespace verdalo {
 
-struct Programmzustand;
+struct Kontobuch;
 
 // The slot shown in row `zeile` (1-based) of the executed grid (start balance and executed
 // bookings) or of the planned grid; 0 when there is no such row.
-std::size_t SlotDerZeile(const Programmzustand& z, int zeile, bool geplant);
+std::size_t SlotDerZeile(const Kontobuch& k, int zeile, bool geplant);
 
-// The last occupied slot moves into the deleted one; the file is rewritten and the table
-// sorted (unless told not to). When the file cannot be written the table stays as it was
-// (the error is thrown).
-void BuchungLoeschen(Programmzustand& z, std::size_t slot, bool sortieren = true);
+// The last occupied slot moves into the removed one; that slot becomes free, Anzahl - 1.
+// A slot outside 1..Anzahl: false, nothing changes.
+bool SlotEntfernen(Kontobuch& k, std::size_t slot);
 
 }  // namespace verdalo

@@ -5,7 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "ledger/programmzustand.h"
+#include "ledger/buchungstabelle.h"
+#include "settings/einstellungen.h"
 
 namespace verdalo {
 
@@ -65,10 +66,9 @@ double NormalSchluessel(const TBuchung& b) {
 
 }  // namespace
 
-Gruppengrenzen BuchungenSortieren(Programmzustand& z) {
-    Buchungstabelle& t = z.Buchungen;
-    const std::size_t n = z.Anzahl;
-    const Einstellungen& e = z.einstellungen;
+Gruppengrenzen BuchungenSortieren(Kontobuch& k, const Einstellungen& e) {
+    Buchungstabelle& t = k.Buchungen;
+    const std::size_t n = k.Anzahl;
     if (n > 1) Sortieren(t, 1, n, true, [](const TBuchung& b) { return static_cast<double>(b.Satzart); });
 
     Gruppengrenzen g;

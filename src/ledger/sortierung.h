@@ -6,7 +6,8 @@
 
 namespace verdalo {
 
-struct Programmzustand;
+struct Kontobuch;
+struct Einstellungen;
 
 struct Gruppengrenzen {
     std::size_t ErsteGetaetigt = 0, LetzteGetaetigt = 0;
@@ -16,6 +17,6 @@ struct Gruppengrenzen {
 
 // A plain selection sort at every level; its exchanges decide the order of equal keys,
 // which the program has always shown, so it is kept as it is.
-Gruppengrenzen BuchungenSortieren(Programmzustand& z);
+Gruppengrenzen BuchungenSortieren(Kontobuch& k, const Einstellungen& e);
 
 }  // namespace verdalo

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "ledger/datum.h"
-#include "ledger/programmzustand.h"
-#include "ledger/zahlenformat.h"
+#include "basis/datum.h"
+#include "ledger/buchungstabelle.h"
+#include "settings/einstellungen.h"
+#include "basis/zahlenformat.h"
 
 namespace verdalo {
 
@@ -12,7 +13,7 @@ namespace {
 bool IstGetaetigt(const TBuchung& b) { return b.Satzart == SatzStartwert || b.Satzart == SatzGetaetigt; }
 }  // namespace
 
-Summenanzeige SummenBerechnen(Programmzustand& z, double jetzt) {
+Summenanzeige SummenBerechnen(const Kontobuch& z, const Einstellungen& e, const Waehrungsanzeige& anzeige, double jetzt) {
     Summenanzeige s;
     const auto& t = z.Buchungen;
     for (std::size_t i = 1; i <= z.Anzahl; ++i) {
@@ -21,8 +22,6 @@ Summenanzeige SummenBerechnen(Programmzustand& z, double jetzt) {
         if (b.Satzart == SatzGeplant) s.geplant += b.vorzeichenBetrag();
         if (b.Satzart != SatzDauerauftrag && b.Wertdatum <= jetzt) s.heute += b.vorzeichenBetrag();
     }
-    z.SummeGetaetigt = s.getaetigt;
-    z.SummeGeplant = s.geplant;
     s.gesamt = s.getaetigt + s.geplant;
 
     // Latest value date; among equal dates the first slot wins.
@@ -30,8 +29,8 @@ Summenanzeige SummenBerechnen(Programmzustand& z, double jetzt) {
     for (std::size_t i = 1; i <= z.Anzahl; ++i)
         if (t[i].Satzart != SatzDauerauftrag && t[i].Wertdatum > t[spaetester].Wertdatum) spaetester = i;
 
-    Waehrungsangabe w{z.einstellungen.Waehrung, z.einstellungen.Eurokurs};
-    bool euro = z.anzeige.RBEURBetrag;
+    Waehrungsangabe w{e.Waehrung, e.Eurokurs};
+    bool euro = anzeige.RBEURBetrag;
     auto text = [&](std::int64_t v) { return euro ? EuroBetragText(v, w) : BasisBetragText(v, w); };
     s.ESumme = text(s.getaetigt);
     s.ESumme2 = text(s.geplant);
@@ -42,11 +41,18 @@ Summenanzeige SummenBerechnen(Programmzustand& z, double jetzt) {
     return s;
 }
 
-std::vector<std::int64_t> LaufenderKontostand(const Programmzustand& z) {
+std::int64_t SaldoGetaetigt(const Kontobuch& k) {
+    std::int64_t summe = 0;
+    for (std::size_t i = 1; i <= k.Anzahl; ++i)
+        if (IstGetaetigt(k.Buchungen[i])) summe += k.Buchungen[i].vorzeichenBetrag();
+    return summe;
+}
+
+std::vector<std::int64_t> LaufenderKontostand(const Kontobuch& z, const Einstellungen& e) {
     std::vector<std::int64_t> salden;
     const auto& t = z.Buchungen;
     std::int64_t saldo = 0;
-    if (z.einstellungen.Sort1) {
+    if (e.Sort1) {
         for (std::size_t i = 1; i <= z.Anzahl; ++i)
             if (IstGetaetigt(t[i])) salden.push_back(saldo += t[i].vorzeichenBetrag());
     } else {

@@ -7,7 +7,9 @@
 
 namespace verdalo {
 
-struct Programmzustand;
+struct Kontobuch;
+struct Einstellungen;
+struct Waehrungsanzeige;
 
 struct Summenanzeige {
     std::string ESumme;      // executed sum
@@ -21,11 +23,14 @@ struct Summenanzeige {
     std::int64_t getaetigt = 0, geplant = 0, gesamt = 0, heute = 0;
 };
 
-// Computes the sums (and keeps SummeGetaetigt/SummeGeplant in the state) with the texts of
-// the sum panels, which follow only the euro amount box. `jetzt` is date and time.
-Summenanzeige SummenBerechnen(Programmzustand& z, double jetzt);
+// Computes the sums with the texts of the sum panels, which follow only the euro amount box.
+// `jetzt` is date and time.
+Summenanzeige SummenBerechnen(const Kontobuch& k, const Einstellungen& e, const Waehrungsanzeige& w, double jetzt);
+
+// The executed sum: start balance and executed bookings, signed.
+std::int64_t SaldoGetaetigt(const Kontobuch& k);
 
 // Balance after each executed row (start balance included), in the rows' order.
-std::vector<std::int64_t> LaufenderKontostand(const Programmzustand& z);
+std::vector<std::int64_t> LaufenderKontostand(const Kontobuch& k, const Einstellungen& e);
 
 }  // namespace verdalo

@@ -1,9 +1,10 @@
 #include "ledger/tabelleninhalt.h"
 
-#include "ledger/datum.h"
-#include "ledger/programmzustand.h"
-#include "ledger/zahlenformat.h"
-#include "ledger/zeichensatz.h"
+#include "basis/datum.h"
+#include "ledger/buchungstabelle.h"
+#include "settings/einstellungen.h"
+#include "basis/zahlenformat.h"
+#include "basis/zeichensatz.h"
 
 namespace verdalo {
 
@@ -83,8 +84,7 @@ int Summe(const std::vector<GridSpalte>& s, std::size_t ohneLetzte) {
 
 }  // namespace
 
-void Spaltenlayout1(const Programmzustand& z, GridInhalt& g, Tabellenanzeige& a) {
-    const Einstellungen& e = z.einstellungen;
+void Spaltenlayout1(const Einstellungen& e, GridInhalt& g, Tabellenanzeige& a) {
     g.spalten = Aufbauen(Spalten1(e), e, false);
     g.zeilenhoehe = e.Tab1ZeiAbst;
     if (g.zeilen.empty()) g.zeilen.push_back({});
@@ -94,16 +94,15 @@ void Spaltenlayout1(const Programmzustand& z, GridInhalt& g, Tabellenanzeige& a)
     a.PBetragLinks = Summe(g.spalten, e.SummeB ? 2 : 1) + 25;
 }
 
-void Spaltenlayout2(const Programmzustand& z, GridInhalt& g) {
-    const Einstellungen& e = z.einstellungen;
+void Spaltenlayout2(const Einstellungen& e, GridInhalt& g) {
     g.spalten = Aufbauen(Spalten2(e), e, true);
     g.zeilenhoehe = e.Tab2ZeiAbst;
     if (g.zeilen.empty()) g.zeilen.push_back({});
     g.zeilen[0] = Titelzeile(g);
 }
 
-Tabellenanzeige TabellenFuellen(Programmzustand& z, double jetzt) {
-    const Einstellungen& e = z.einstellungen;
+Tabellenanzeige TabellenFuellen(const Kontobuch& z, const Einstellungen& e, const Waehrungsanzeige& an,
+                                const std::string& kontodatei, double jetzt) {
     Tabellenanzeige a;
     a.waehrung = e.Waehrung;
     a.PSummeG = e.SummeGan;
@@ -111,15 +110,14 @@ Tabellenanzeige TabellenFuellen(Programmzustand& z, double jetzt) {
     a.PSummeL = e.SummeLan;
     a.fontName = e.FontName;
     a.fontSize = e.FontSize;
-    a.gruppe1Titel = "Getätigte Buchungen - " + z.Kontodatei;
+    a.gruppe1Titel = "Getätigte Buchungen - " + kontodatei;
 
-    Spaltenlayout1(z, a.Stringgrid1, a);
-    Spaltenlayout2(z, a.StringGrid2);
+    Spaltenlayout1(e, a.Stringgrid1, a);
+    Spaltenlayout2(e, a.StringGrid2);
     const std::size_t spalten1 = a.Stringgrid1.spalten.size();
     const std::size_t spalten2 = a.StringGrid2.spalten.size();
 
     Waehrungsangabe w{e.Waehrung, e.Eurokurs};
-    const Waehrungsanzeige& an = z.anzeige;
     auto betrag = [&](std::int64_t v) { return BetragText(v, an.RBDMBetrag, an.RBEURBetrag, w); };
     // Index of the amount column: before the balance column when it exists.
     const std::size_t betragSpalte = spalten1 - (e.SummeB ? 2 : 1);
@@ -157,9 +155,9 @@ Tabellenanzeige TabellenFuellen(Programmzustand& z, double jetzt) {
     if (a.Stringgrid1.zeilen.size() == 1) a.Stringgrid1.zeilen.emplace_back(spalten1);
     if (a.StringGrid2.zeilen.size() == 1) a.StringGrid2.zeilen.emplace_back(spalten2);
 
-    a.summen = SummenBerechnen(z, jetzt);
+    a.summen = SummenBerechnen(z, e, an, jetzt);
     if (e.SummeB) {
-        auto salden = LaufenderKontostand(z);
+        auto salden = LaufenderKontostand(z, e);
         for (std::size_t r = 0; r < salden.size(); ++r)
             a.Stringgrid1.zeilen[r + 1][spalten1 - 1] =
                 BetragText(salden[r], an.RBDMKontostand, an.RBEURKontostand, w);
@@ -167,16 +165,14 @@ Tabellenanzeige TabellenFuellen(Programmzustand& z, double jetzt) {
     return a;
 }
 
-void Spaltenbreiten1Merken(Programmzustand& z, const std::vector<int>& breiten) {
-    Einstellungen& e = z.einstellungen;
+void Spaltenbreiten1Merken(Einstellungen& e, const std::vector<int>& breiten) {
     auto plan = Spalten1(e);
     // The first column is skipped, as it always has been.
     for (std::size_t i = 1; i < plan.size() && i < breiten.size(); ++i)
         if (plan[i].breite) e.*(plan[i].breite) = breiten[i];
 }
 
-void Spaltenbreiten2Merken(Programmzustand& z, const std::vector<int>& breiten) {
-    Einstellungen& e = z.einstellungen;
+void Spaltenbreiten2Merken(Einstellungen& e, const std::vector<int>& breiten) {
     auto plan = Spalten2(e);
     for (std::size_t i = 1; i < plan.size() && i < breiten.size(); ++i) e.*(plan[i].breite) = breiten[i];
 }

@@ -9,7 +9,9 @@
 
 namespace verdalo {
 
-struct Programmzustand;
+struct Kontobuch;
+struct Einstellungen;
+struct Waehrungsanzeige;
 
 enum class Ausrichtung { Links, Rechts, Mitte };
 
@@ -46,17 +48,18 @@ struct Tabellenanzeige {
 };
 
 // The columns of the executed grid and where the check box panels stand.
-void Spaltenlayout1(const Programmzustand& z, GridInhalt& g, Tabellenanzeige& a);
-void Spaltenlayout2(const Programmzustand& z, GridInhalt& g);
+void Spaltenlayout1(const Einstellungen& e, GridInhalt& g, Tabellenanzeige& a);
+void Spaltenlayout2(const Einstellungen& e, GridInhalt& g);
 
 // Fills both grids, the running balance and the sums. `jetzt` is date and time.
-Tabellenanzeige TabellenFuellen(Programmzustand& z, double jetzt);
+Tabellenanzeige TabellenFuellen(const Kontobuch& k, const Einstellungen& e, const Waehrungsanzeige& w,
+                                const std::string& kontodatei, double jetzt);
 
 }  // namespace verdalo
 
 namespace verdalo {
 // After the user resized columns: widths of the grid's columns in their current order
 // go into the width settings (executed grid by title, planned grid by position).
-void Spaltenbreiten1Merken(Programmzustand& z, const std::vector<int>& breiten);
-void Spaltenbreiten2Merken(Programmzustand& z, const std::vector<int>& breiten);
+void Spaltenbreiten1Merken(Einstellungen& e, const std::vector<int>& breiten);
+void Spaltenbreiten2Merken(Einstellungen& e, const std::vector<int>& breiten);
 }  // namespace verdalo

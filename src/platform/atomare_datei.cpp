@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "ledger/fehler.h"
+#include "basis/fehler.h"
 
 namespace verdalo {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "ledger/fehler.h"
+#include "basis/fehler.h"
 
 namespace verdalo {
 

@@ -5,7 +5,7 @@
 #include <bit>
 #include <cstring>
 
-#include "ledger/fehler.h"
+#include "basis/fehler.h"
 
 namespace verdalo {
 

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "ledger/datum.h"
+#include "basis/datum.h"
 
 namespace verdalo {
 

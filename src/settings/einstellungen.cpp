@@ -3,9 +3,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "ledger/fehler.h"
-#include "ledger/fehlermeldung.h"
-#include "ledger/programmzustand.h"
+#include "basis/fehler.h"
 #include "platform/registry.h"
 
 namespace verdalo {
@@ -213,54 +211,59 @@ void KontoSchreiben(const Einstellungen& e, Schreiber& s) {
 
 }  // namespace
 
-void EinstellungenLesen(Programmzustand& z, Registry& r, Plattform& p) {
-    Einstellungen& e = z.einstellungen;
-    if (SchluesselLesbar(r, HauptSchluessel)) {
-        Leser l(r, HauptSchluessel);
-        GlobaleLesen(e, z.Kontodatei, l);
-    } else {
-        FehlerMelden(z, p, 312, "Registry-Fehler");
-    }
-    std::string konto = KontoSchluessel(z.Kontodatei);
-    if (SchluesselLesbar(r, konto)) {
-        Leser l(r, konto);
-        KontoLesen(e, l);
-    }
-    z.anzeige.RBEURBetrag = e.EURBetrag;
-    z.anzeige.RBDMBetrag = e.DMBetrag;
-    z.anzeige.RBEURKontostand = e.EURKontostand;
-    z.anzeige.RBDMKontostand = e.DMKontostand;
-    z.RB20 = e.Wert20;
+Waehrungsanzeige AnzeigeAusEinstellungen(const Einstellungen& e) {
+    return {e.DMBetrag, e.EURBetrag, e.DMKontostand, e.EURKontostand};
 }
 
-void EinstellungenSchreiben(Programmzustand& z, Registry& r, Plattform& p) {
-    const Einstellungen& e = z.einstellungen;
+bool GlobaleEinstellungenLesen(Einstellungen& e, std::string* datei, Registry& r) {
+    if (!SchluesselLesbar(r, HauptSchluessel)) return false;
+    Leser l(r, HauptSchluessel);
+    std::string gelesen;
+    GlobaleLesen(e, gelesen, l);
+    if (datei) *datei = gelesen;
+    return true;
+}
+
+void KontoEinstellungenLesen(Einstellungen& e, const std::string& kontodatei, Registry& r) {
+    std::string konto = KontoSchluessel(kontodatei);
+    if (!SchluesselLesbar(r, konto)) return;
+    Leser l(r, konto);
+    KontoLesen(e, l);
+}
+
+bool GlobaleEinstellungenSchreiben(const Einstellungen& e, const std::string& kontodatei, Registry& r) {
     try {
-        if (!SchluesselOeffnen(r, HauptSchluessel)) throw RegistryFehler("");
+        if (!SchluesselOeffnen(r, HauptSchluessel)) return false;
         Registry::Transaktion t(r);
         Schreiber s(r, HauptSchluessel);
-        GlobaleSchreiben(e, z.Kontodatei, s);
+        GlobaleSchreiben(e, kontodatei, s);
         t.bestaetigen();
+        return true;
     } catch (const RegistryFehler&) {
-        FehlerMelden(z, p, 311, "Registry-Fehler");
+        return false;
     }
+}
+
+bool KontoEinstellungenSchreiben(const Einstellungen& e, const std::string& kontodatei, Registry& r) {
     try {
-        std::string konto = KontoSchluessel(z.Kontodatei);
-        if (!SchluesselOeffnen(r, konto)) return;
+        std::string konto = KontoSchluessel(kontodatei);
+        if (!SchluesselOeffnen(r, konto)) return false;
         Registry::Transaktion t(r);
         Schreiber s(r, konto);
         KontoSchreiben(e, s);
         t.bestaetigen();
+        return true;
     } catch (const RegistryFehler&) {
-        // An account key that cannot be written is skipped without a message.
+        return false;
     }
 }
 
-void DateiMerken(Programmzustand& z, Registry& r, Plattform& p) {
+bool DateiSchreiben(const std::string& kontodatei, Registry& r) {
     try {
-        r.schreiben(HauptSchluessel, "Datei", Registrywert::Zeichenkette(z.Kontodatei));
+        r.schreiben(HauptSchluessel, "Datei", Registrywert::Zeichenkette(kontodatei));
+        return true;
     } catch (const RegistryFehler&) {
-        FehlerMelden(z, p, 313, "Registry-Fehler");
+        return false;
     }
 }
 

@@ -7,8 +7,6 @@
 namespace verdalo {
 
 class Registry;
-class Plattform;
-struct Programmzustand;
 
 struct Einstellungen {
     // Global values
@@ -69,17 +67,32 @@ struct Einstellungen {
     bool TabGepan = true;
 };
 
+// The four currency check boxes of the main window.
+struct Waehrungsanzeige {
+    bool RBDMBetrag = true;
+    bool RBEURBetrag = false;
+    bool RBDMKontostand = true;
+    bool RBEURKontostand = false;
+};
+Waehrungsanzeige AnzeigeAusEinstellungen(const Einstellungen& e);
+
 // Key of an account's values: the program key, "\", then the account file's full path.
 // With no account open this is the program key itself.
 std::string KontoSchluessel(const std::string& kontodatei);
 
-// Reads every value with its default (one bad value does not spoil the others), sets
-// Kontodatei from "Datei", then the per-account values of that Kontodatei, then the four
-// currency check boxes and RB20. Global key unreadable: error 312, globals unchanged.
-void EinstellungenLesen(Programmzustand& z, Registry& r, Plattform& p);
-// Writes every value (Datei := Kontodatei) in one transaction. Error 311 for the global key.
-void EinstellungenSchreiben(Programmzustand& z, Registry& r, Plattform& p);
-// Writes only "Datei" := Kontodatei; error 313 when that fails.
-void DateiMerken(Programmzustand& z, Registry& r, Plattform& p);
+// Reading: every value by itself with its default, so one bad value does not spoil the
+// others. The globals (and "Datei" into `datei`, when given); false when the program key
+// cannot be read (then the globals stay as they were).
+bool GlobaleEinstellungenLesen(Einstellungen& e, std::string* datei, Registry& r);
+// The per-account values under the key of `kontodatei`; a key that cannot be read is skipped.
+void KontoEinstellungenLesen(Einstellungen& e, const std::string& kontodatei, Registry& r);
+
+// Writing, each key in one transaction. The globals with "Datei" := kontodatei; false when
+// the program key cannot be written.
+bool GlobaleEinstellungenSchreiben(const Einstellungen& e, const std::string& kontodatei, Registry& r);
+// The per-account values; false when the account key cannot be written.
+bool KontoEinstellungenSchreiben(const Einstellungen& e, const std::string& kontodatei, Registry& r);
+// Only "Datei"; false when that fails.
+bool DateiSchreiben(const std::string& kontodatei, Registry& r);
 
 }  // namespace verdalo

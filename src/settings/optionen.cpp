@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "ledger/zahlenformat.h"
+#include "basis/zahlenformat.h"
 #include "settings/einstellungen.h"
 #include "settings/passwort.h"
 

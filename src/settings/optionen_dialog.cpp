@@ -19,13 +19,14 @@
 #include <QVBoxLayout>
 #include <tuple>
 
-#include "ledger/fehler.h"
-#include "ledger/fehlermeldung.h"
-#include "ledger/programmzustand.h"
+#include "basis/fehler.h"
+#include "programm/fehlermeldung.h"
+#include "programm/programmzustand.h"
 #include "ledger/sortierung.h"
-#include "ledger/umgebung.h"
+#include "programm/umgebung.h"
 #include "platform/plattform.h"
 #include "settings/einstellungen.h"
+#include "programm/einstellungen_zustand.h"
 #include "settings/passwort.h"
 
 namespace verdalo {
@@ -485,7 +486,7 @@ void TOptionenF::SBOKClick() {
     for (const Optionenfehler& f : erg.fehler) FehlerMelden(z, p, f.nummer, f.text);
     if (!erg.passwortVerschieden && !erg.fehler.empty()) fehlerfeldZeigen(erg.fehler.front().feld);
     try {
-        BuchungenSortieren(z);
+        BuchungenSortieren(z, z.einstellungen);
         EinstellungenSchreiben(z, k_.umgebung.registry, p);
     } catch (const VerdaloFehler& f) {
         p.allgemeinerFehler(f.what());

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "settings/optionen.h"
-#include "ui/fensterfuehrung.h"
+#include "fenster/fensterfuehrung.h"
 
 class QFrame;
 class QLineEdit;

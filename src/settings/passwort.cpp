@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-#include "ledger/buchung.h"
-#include "ledger/zeichensatz.h"
+#include "basis/zeichensatz.h"
 #include "settings/einstellungen.h"
 
 namespace verdalo {

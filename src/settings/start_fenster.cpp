@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "ledger/programmzustand.h"
+#include "programm/programmzustand.h"
 #include "settings/optionen_dialog.h"
 #include "settings/passwort.h"
 

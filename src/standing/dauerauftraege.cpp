@@ -1,19 +1,10 @@
 #include "standing/dauerauftraege.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
-#include <vector>
 
-#include "ledger/datum.h"
-#include "ledger/fehler.h"
-#include "ledger/kontodatei.h"
-#include "ledger/programmzustand.h"
-#include "ledger/sortierung.h"
-#include "ledger/umgebung.h"
-#include "platform/plattform.h"
-#include "platform/uhr.h"
-#include "settings/einstellungen.h"
+#include "basis/datum.h"
+#include "ledger/buchungstabelle.h"
 
 namespace verdalo {
 
@@ -45,21 +36,9 @@ bool IntervallPasst(const TBuchung& auftrag, unsigned folgemonat, unsigned tag) 
     }
 }
 
-std::size_t AnzahlDauerauftraege(const Programmzustand& z) {
-    std::size_t n = 0;
-    for (std::size_t i = 1; i <= z.Anzahl; ++i)
-        if (z.Buchungen[i].Satzart == SatzDauerauftrag) ++n;
-    return n;
-}
-
-const char* const TabelleVollText =
-    "Die Buchungstabelle ist voll: Ein Konto kann höchstens 2500 Buchungen aufnehmen.\n"
-    "Die übrigen fälligen Daueraufträge werden als geplante Buchungen eingetragen, sobald "
-    "wieder Platz ist. Bitte löschen Sie Buchungen, die Sie nicht mehr benötigen.";
-
 }  // namespace
 
-bool GeplanteBuchungAnlegen(Programmzustand& z, const TBuchung& auftrag, unsigned monat, int jahr) {
+bool GeplanteBuchungAnlegen(Kontobuch& z, const TBuchung& auftrag, unsigned monat, int jahr) {
     auto wert = DatumBilden(jahr, monat, auftrag.Auszugsnr);
     if (!wert) {
         // 30 February and the like fall on the first of the next month.
@@ -79,7 +58,7 @@ bool GeplanteBuchungAnlegen(Programmzustand& z, const TBuchung& auftrag, unsigne
     return true;
 }
 
-bool DauerauftragPruefen(Programmzustand& z, const TBuchung& auftrag, double tag) {
+bool DauerauftragPruefen(Kontobuch& z, const TBuchung& auftrag, double tag) {
     if (auftrag.Satzart != SatzDauerauftrag) return true;
     auto t = KalendertagVon(tag);
     if (!t || auftrag.Auszugsnr != t->tag) return true;
@@ -91,7 +70,7 @@ bool DauerauftragPruefen(Programmzustand& z, const TBuchung& auftrag, double tag
     return GeplanteBuchungAnlegen(z, auftrag, folgemonat, jahreswechsel ? t->jahr + 1 : t->jahr);
 }
 
-bool DauerauftraegePruefen(Programmzustand& z, double tag) {
+bool DauerauftraegePruefen(Kontobuch& z, double tag) {
     const std::uint16_t anzahl = z.Anzahl;
     for (std::size_t i = 1; i <= anzahl; ++i) {
         const TBuchung auftrag = z.Buchungen[i];
@@ -100,52 +79,51 @@ bool DauerauftraegePruefen(Programmzustand& z, double tag) {
     return true;
 }
 
-void DauerauftraegeAusfuehren(Programmzustand& z, Umgebung& u) {
-    double& lm = z.einstellungen.LM;
-    const double lmVorher = lm;
-    const std::uint16_t anzahlVorher = z.Anzahl;
-    if (lm == 0) lm = MonatZurueck(u.uhr.heute());
-
-    // Each order adds at most one booking a day, so these slots are all a day can touch.
-    const std::size_t auftraege = AnzahlDauerauftraege(z);
-    std::vector<TBuchung> sicherung;
-    bool voll = false;
-    while (u.uhr.jetzt() >= lm) {
-        const std::uint16_t anzahlTag = z.Anzahl;
-        const std::size_t platz = std::min<std::size_t>(auftraege, MaxBuchungen - anzahlTag);
-        sicherung.clear();
-        for (std::size_t i = 1; i <= platz; ++i) sicherung.push_back(z.Buchungen[anzahlTag + i]);
-        if (!DauerauftraegePruefen(z, lm)) {
-            // A day is booked completely or not at all, so the next pass can redo it.
-            for (std::size_t i = 1; i <= sicherung.size(); ++i) z.Buchungen[anzahlTag + i] = sicherung[i - 1];
-            z.Anzahl = anzahlTag;
-            voll = true;
-            break;
-        }
-        lm += 1;
-    }
-
-    EinstellungenSchreiben(z, u.registry, u.plattform);
-    if (z.Anzahl != anzahlVorher) {
-        // Sorted first, so that the file keeps its group order.
-        BuchungenSortieren(z);
-        try {
-            KontodateiSpeichern(z, z.Kontodatei);
-        } catch (const VerdaloFehler&) {
-            // The bookings did not reach the file, so the next pass must create them again.
-            lm = lmVorher;
-            EinstellungenSchreiben(z, u.registry, u.plattform);
-            throw;
-        }
-    }
-    if (voll) u.plattform.meldung(TabelleVollText);
-}
-
-bool DauerauftragNachholen(Programmzustand& z, const TBuchung& auftrag, double heute) {
+bool DauerauftragNachholen(Kontobuch& z, const TBuchung& auftrag, double heute) {
     const double tag0 = std::floor(heute);
     for (double tag = tag0 - 31; tag < tag0; tag += 1)
         if (!DauerauftragPruefen(z, auftrag, tag)) return false;
     return true;
+}
+
+namespace {
+
+bool GleicheGeplanteBuchung(const TBuchung& a, const TBuchung& b) {
+    return a.Satzart == SatzGeplant && b.Satzart == SatzGeplant && a.Wertdatum == b.Wertdatum &&
+           a.Buchungsart == b.Buchungsart && a.Absender == b.Absender && a.Verwendungszweck == b.Verwendungszweck &&
+           a.SollHaben == b.SollHaben && a.Betrag == b.Betrag;
+}
+
+}  // namespace
+
+bool GeplanteBuchungVorhanden(const Kontobuch& z, const TBuchung& faellig) {
+    for (std::size_t i = 1; i <= z.Anzahl; ++i)
+        if (GleicheGeplanteBuchung(z.Buchungen[i], faellig)) return true;
+    return false;
+}
+
+bool NachholenOhneDoppelte(Kontobuch& z, const TBuchung& auftrag, double heute) {
+    Kontobuch probe;  // one due booking at a time is formed here first
+    const double tag0 = std::floor(heute);
+    for (double tag = tag0 - 31; tag < tag0; tag += 1) {
+        probe.Anzahl = 0;
+        probe.Buchungen[1] = FreierSatz();
+        DauerauftragPruefen(probe, auftrag, tag);
+        if (probe.Anzahl == 0) continue;
+        const TBuchung& faellig = probe.Buchungen[1];
+        if (GeplanteBuchungVorhanden(z, faellig)) continue;
+        if (z.Anzahl >= MaxBuchungen) return false;
+        ++z.Anzahl;
+        z.Buchungen[z.Anzahl] = faellig;
+    }
+    return true;
+}
+
+std::size_t AnzahlDauerauftraege(const Kontobuch& z) {
+    std::size_t n = 0;
+    for (std::size_t i = 1; i <= z.Anzahl; ++i)
+        if (z.Buchungen[i].Satzart == SatzDauerauftrag) ++n;
+    return n;
 }
 
 }  // namespace verdalo

@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "ledger/datum.h"
-#include "ledger/programmzustand.h"
-#include "ledger/zahlenformat.h"
-#include "ledger/zeichensatz.h"
+#include "basis/datum.h"
+#include "ledger/buchungstabelle.h"
+#include "settings/einstellungen.h"
+#include "basis/zahlenformat.h"
+#include "basis/zeichensatz.h"
 
 namespace verdalo {
 
@@ -40,8 +41,7 @@ std::string BetragText(std::int64_t betrag, const std::string& waehrung) {
 
 }  // namespace
 
-GridInhalt DauerauftragsTabelle(const Programmzustand& z) {
-    const Einstellungen& e = z.einstellungen;
+GridInhalt DauerauftragsTabelle(const Kontobuch& z, const Einstellungen& e) {
     GridInhalt g;
     g.zeilenhoehe = e.Tab1ZeiAbst;
     std::vector<std::string> titel;

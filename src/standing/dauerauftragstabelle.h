@@ -6,10 +6,11 @@
 
 namespace verdalo {
 
-struct Programmzustand;
+struct Kontobuch;
+struct Einstellungen;
 
 // Row 0 holds the titles, then one row per standing order in table order (grid row r is
 // the r-th standing order); without orders one empty data row.
-GridInhalt DauerauftragsTabelle(const Programmzustand& z);
+GridInhalt DauerauftragsTabelle(const Kontobuch& k, const Einstellungen& e);
 
 }  // namespace verdalo

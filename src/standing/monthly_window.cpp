@@ -12,14 +12,15 @@
 #include "entry/daten_bearbeiten_dialog.h"
 #include "entry/daten_eingeben_dialog.h"
 #include "entry/eingabe.h"
-#include "ledger/fehler.h"
-#include "ledger/fehlermeldung.h"
-#include "ledger/programmzustand.h"
+#include "basis/fehler.h"
+#include "programm/fehlermeldung.h"
+#include "programm/buchen.h"
+#include "programm/programmzustand.h"
 #include "ledger/sortierung.h"
-#include "ledger/umgebung.h"
+#include "programm/umgebung.h"
 #include "platform/plattform.h"
 #include "standing/dauerauftragstabelle.h"
-#include "ui/tabellen_anzeige.h"
+#include "fenster/tabellen_anzeige.h"
 #include "widgets/imp_stringgrid.h"
 
 namespace verdalo {
@@ -114,7 +115,7 @@ void TMonthlyF::FormShow() {
     const Einstellungen& e = kontext_.zustand.einstellungen;
     QFont schrift(QString::fromStdString(e.FontName));
     schrift.setPointSize(e.FontSize > 0 ? e.FontSize : 9);
-    GridAnwenden(*Stringgrid1, DauerauftragsTabelle(kontext_.zustand), schrift);
+    GridAnwenden(*Stringgrid1, DauerauftragsTabelle(kontext_.zustand, kontext_.zustand.einstellungen), schrift);
 }
 
 bool TMonthlyF::keineDaten() const { return Stringgrid1->RowCount() < 2 || Stringgrid1->Cells(0, 1).isEmpty(); }
@@ -157,7 +158,7 @@ void TMonthlyF::SBLoeschenClick() {
 }
 
 void TMonthlyF::SpeedButton1Click() {
-    BuchungenSortieren(kontext_.zustand);
+    BuchungenSortieren(kontext_.zustand, kontext_.zustand.einstellungen);
     emit TabellenGeaendert();
     accept();
 }

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "ui/fensterfuehrung.h"
+#include "fenster/fensterfuehrung.h"
 
 class QLabel;
 class QMenu;

@@ -7,10 +7,10 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "ledger/fehler.h"
-#include "ledger/umgebung.h"
-#include "ledger/zahlenformat.h"
-#include "ledger/zeichensatz.h"
+#include "basis/fehler.h"
+#include "programm/umgebung.h"
+#include "basis/zahlenformat.h"
+#include "basis/zeichensatz.h"
 #include "platform/plattform.h"
 #include "widgets/imp_stringgrid.h"
 

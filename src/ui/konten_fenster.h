@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "ledger/kontenverzeichnis.h"
-#include "ui/fensterfuehrung.h"
+#include "fenster/fensterfuehrung.h"
 
 class QLabel;
 class QPushButton;

@@ -4,18 +4,20 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "ledger/datum.h"
-#include "ledger/fehler.h"
-#include "ledger/fehlermeldung.h"
+#include "basis/datum.h"
+#include "basis/fehler.h"
+#include "programm/fehlermeldung.h"
 #include "ledger/kontenverzeichnis.h"
-#include "ledger/konto_oeffnen.h"
+#include "programm/konto_oeffnen.h"
 #include "ledger/loeschen.h"
-#include "ledger/programmzustand.h"
-#include "ledger/umgebung.h"
+#include "programm/buchen.h"
+#include "programm/programmzustand.h"
+#include "programm/umgebung.h"
 #include "platform/plattform.h"
 #include "platform/registry.h"
 #include "platform/uhr.h"
 #include "settings/einstellungen.h"
+#include "programm/einstellungen_zustand.h"
 #include "settings/optionen_dialog.h"
 #include "settings/start_fenster.h"
 #include "entry/daten_bearbeiten_dialog.h"
@@ -24,7 +26,7 @@
 #include "standing/monthly_window.h"
 #include "ui/info_fenster.h"
 #include "ui/konten_fenster.h"
-#include "ui/tabellen_anzeige.h"
+#include "fenster/tabellen_anzeige.h"
 #include "widgets/imp_stringgrid.h"
 
 namespace verdalo {
@@ -234,7 +236,7 @@ void TMainForm::TabellenFuellen() {
 
 void TMainForm::SBSumme2Click() {
     if (!kontoOffen()) return;
-    summenAnzeigen(SummenBerechnen(k_.zustand, k_.umgebung.uhr.jetzt()));
+    summenAnzeigen(SummenBerechnen(k_.zustand, k_.zustand.einstellungen, k_.zustand.anzeige, k_.umgebung.uhr.jetzt()));
 }
 
 void TMainForm::waehrungKaestchenGeklickt() {
@@ -252,8 +254,8 @@ void TMainForm::waehrungKaestchenGeklickt() {
 void TMainForm::spaltenbreiten1Gemerkt() {
     std::vector<int> breiten;
     for (int i = 0; i < Stringgrid1->ColCount(); ++i) breiten.push_back(Stringgrid1->ColWidths(i));
-    Spaltenbreiten1Merken(k_.zustand, breiten);
-    Spaltenlayout1(k_.zustand, letzteAnzeige_.Stringgrid1, letzteAnzeige_);
+    Spaltenbreiten1Merken(k_.zustand.einstellungen, breiten);
+    Spaltenlayout1(k_.zustand.einstellungen, letzteAnzeige_.Stringgrid1, letzteAnzeige_);
     SpaltenAnwenden(*Stringgrid1, letzteAnzeige_.Stringgrid1, tabellenSchrift());
     panelsPlatzieren();
 }
@@ -261,8 +263,8 @@ void TMainForm::spaltenbreiten1Gemerkt() {
 void TMainForm::spaltenbreiten2Gemerkt() {
     std::vector<int> breiten;
     for (int i = 0; i < StringGrid2->ColCount(); ++i) breiten.push_back(StringGrid2->ColWidths(i));
-    Spaltenbreiten2Merken(k_.zustand, breiten);
-    Spaltenlayout2(k_.zustand, letzteAnzeige_.StringGrid2);
+    Spaltenbreiten2Merken(k_.zustand.einstellungen, breiten);
+    Spaltenlayout2(k_.zustand.einstellungen, letzteAnzeige_.StringGrid2);
     SpaltenAnwenden(*StringGrid2, letzteAnzeige_.StringGrid2, tabellenSchrift());
 }
 

@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "ledger/tabelleninhalt.h"
-#include "ui/fensterfuehrung.h"
+#include "fenster/fensterfuehrung.h"
 
 namespace verdalo {
 

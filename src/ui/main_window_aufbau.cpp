@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "ledger/programmzustand.h"
-#include "ledger/umgebung.h"
+#include "programm/programmzustand.h"
+#include "programm/umgebung.h"
 #include "platform/plattform.h"
 #include "ui/main_window.h"
 #include "widgets/imp_stringgrid.h"

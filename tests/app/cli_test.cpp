@@ -5,7 +5,7 @@
 
 #include "app/cli.h"
 #include "ledger/kontodatei.h"
-#include "ledger/zeichensatz.h"
+#include "basis/zeichensatz.h"
 #include "platform/registry.h"
 #include "settings/einstellungen.h"
 #include "support/testumgebung.h"

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "entry/eingabe.h"
-#include "ledger/datum.h"
+#include "basis/datum.h"
 #include "ledger/kontodatei.h"
-#include "ledger/programmzustand.h"
-#include "ledger/zeichensatz.h"
+#include "programm/programmzustand.h"
+#include "basis/zeichensatz.h"
 #include "platform/registry.h"
 #include "support/test_fensterfuehrung.h"
 #include "support/qt_testhilfen.h"

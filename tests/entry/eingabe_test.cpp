@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "entry/eingabe.h"
-#include "ledger/datum.h"
-#include "ledger/fehler.h"
+#include "basis/datum.h"
+#include "basis/fehler.h"
 #include "ledger/kontodatei.h"
-#include "ledger/zeichensatz.h"
+#include "basis/zeichensatz.h"
 #include "platform/registry.h"
 #include "settings/einstellungen.h"
 #include "support/testumgebung.h"
@@ -314,12 +314,12 @@ TEST_F(Eingabe, VorschlaegeOhneDoppelteUndOhneFesteBuchungsarten) {
                       Satz(SatzGetaetigt, Tag(1999, 1, 4), 1, '+', 0, 0, mueller, "Strom", "Miete")});
     using L = std::vector<std::string>;
     z.einstellungen.Sort1 = true;
-    Vorschlaege neueste = VorschlaegeErmitteln(z);
+    Vorschlaege neueste = VorschlaegeErmitteln(z, z.einstellungen);
     EXPECT_EQ(neueste.Buchungsart, (L{"Miete", "bar"}));
     EXPECT_EQ(neueste.Absender, (L{"Müller", "Oma"}));
     EXPECT_EQ(neueste.Verwendungszweck, (L{"Strom", "Miete"}));
     z.einstellungen.Sort1 = false;
-    Vorschlaege erste = VorschlaegeErmitteln(z);
+    Vorschlaege erste = VorschlaegeErmitteln(z, z.einstellungen);
     EXPECT_EQ(erste.Buchungsart, (L{"bar", "Miete"}));
     EXPECT_EQ(erste.Absender, (L{"Oma", "Müller"}));
     EXPECT_EQ(erste.Verwendungszweck, (L{"Miete", "Strom"}));
@@ -330,19 +330,19 @@ TEST_F(Eingabe, VorschlaegeAusDenNeuestenOderErstenSlots) {
     for (int i = 1; i <= 60; ++i) saetze.push_back(Satz(SatzGetaetigt, Tag(1999, 1, 1), 1, '+', 0, 0, "A" + std::to_string(i)));
     TabelleSetzen(z, saetze);
     z.einstellungen.Sort1 = true;
-    auto neueste = VorschlaegeErmitteln(z).Absender;
+    auto neueste = VorschlaegeErmitteln(z, z.einstellungen).Absender;
     ASSERT_EQ(neueste.size(), 51u);
     EXPECT_EQ(neueste.front(), "A60");
     EXPECT_EQ(neueste.back(), "A10");
     z.einstellungen.Sort1 = false;
-    auto erste = VorschlaegeErmitteln(z).Absender;
+    auto erste = VorschlaegeErmitteln(z, z.einstellungen).Absender;
     ASSERT_EQ(erste.size(), 50u);
     EXPECT_EQ(erste.front(), "A1");
     EXPECT_EQ(erste.back(), "A50");
     // Fewer slots than candidates: the walk stops at slot 1.
     z.Anzahl = 3;
     z.einstellungen.Sort1 = true;
-    EXPECT_EQ(VorschlaegeErmitteln(z).Absender, (std::vector<std::string>{"A3", "A2", "A1"}));
+    EXPECT_EQ(VorschlaegeErmitteln(z, z.einstellungen).Absender, (std::vector<std::string>{"A3", "A2", "A1"}));
 }
 
 TEST(Intervall, TexteUndCodes) {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "entry/eingabe.h"
-#include "ledger/datum.h"
+#include "basis/datum.h"
 #include "ledger/kontodatei.h"
-#include "ledger/programmzustand.h"
+#include "programm/programmzustand.h"
 #include "support/test_fensterfuehrung.h"
 #include "support/testumgebung.h"
 

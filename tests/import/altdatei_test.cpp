@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ledger/buchung.h"
-#include "ledger/bytes.h"
-#include "ledger/fehler.h"
+#include "basis/bytes.h"
+#include "basis/fehler.h"
 #include "platform/atomare_datei.h"
 #include "support/testumgebung.h"
 

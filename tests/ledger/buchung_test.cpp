@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "ledger/buchung.h"
-#include "ledger/bytes.h"
-#include "ledger/datum.h"
-#include "ledger/fehler.h"
-#include "ledger/zeichensatz.h"
+#include "basis/bytes.h"
+#include "basis/datum.h"
+#include "basis/fehler.h"
+#include "basis/zeichensatz.h"
 
 namespace verdalo {
 namespace {

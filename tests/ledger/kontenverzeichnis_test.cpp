@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ledger/bytes.h"
-#include "ledger/fehler.h"
+#include "basis/bytes.h"
+#include "basis/fehler.h"
 #include "support/testumgebung.h"
 
 namespace verdalo {

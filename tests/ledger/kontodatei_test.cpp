@@ -3,9 +3,9 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "ledger/fehler.h"
+#include "basis/fehler.h"
 #include "ledger/kontodatei.h"
-#include "ledger/zeichensatz.h"
+#include "basis/zeichensatz.h"
 #include "support/testumgebung.h"
 
 namespace verdalo {

@@ -43,7 +43,7 @@ TEST_P(Sortierung, ErgibtDieErwarteteReihenfolge) {
     z.einstellungen.Sort1 = f.sort1;
     z.einstellungen.Sort2 = f.sort2;
     TabelleSetzen(z, f.saetze);
-    BuchungenSortieren(z);
+    BuchungenSortieren(z, z.einstellungen);
     EXPECT_EQ(Namen(z), f.erwartet);
 }
 
@@ -157,7 +157,7 @@ TEST(SortierungZufall, GleicheSlotfolgeWieDasSchlichteVerfahren) {
         }
         TabelleSetzen(a, saetze);
         Programmzustand b = a;
-        BuchungenSortieren(a);
+        BuchungenSortieren(a, a.einstellungen);
         Referenz(b);
         ASSERT_EQ(Namen(a), Namen(b)) << "Runde " << runde;
     }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ledger/tabelleninhalt.h"
-#include "ledger/zeichensatz.h"
+#include "basis/zeichensatz.h"
 #include "support/testumgebung.h"
 
 namespace verdalo {
@@ -193,12 +193,12 @@ TEST(Tabelleninhalt, SpaltenbreitenMerken) {
     Programmzustand z;
     z.einstellungen.BuchungsdatAn = true;
     // Auszugsnr., Auszugsdatum, Wertdatum, Art, Absender, Zweck, Buchungsdatum, +/-, Betrag, Kontostand
-    Spaltenbreiten1Merken(z, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    Spaltenbreiten1Merken(z.einstellungen, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     const auto& e = z.einstellungen;
     EXPECT_EQ((std::vector<int>{e.WAuszugsdatum, e.WWertdatum, e.WBuchungsart, e.WAbsender, e.WVerwendungszweck,
                                 e.WBuchungsdatum, e.WSollhaben, e.WBetrag, e.WKontostand}),
               (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10}));
-    Spaltenbreiten2Merken(z, {1, 12, 13, 14, 15, 16, 17});
+    Spaltenbreiten2Merken(z.einstellungen, {1, 12, 13, 14, 15, 16, 17});
     EXPECT_EQ((std::vector<int>{e.WBuchungsart2, e.WAbsender2, e.WVerwendungszweck2, e.WSollhaben2, e.WBetrag2,
                                 e.WKontostand2}),
               (std::vector<int>{12, 13, 14, 15, 16, 17}));

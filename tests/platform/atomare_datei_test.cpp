@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "ledger/fehler.h"
+#include "basis/fehler.h"
 #include "support/testumgebung.h"
 
 namespace verdalo {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ledger/fehler.h"
+#include "basis/fehler.h"
 #include "support/testumgebung.h"
 
 namespace verdalo {

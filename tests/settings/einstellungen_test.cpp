@@ -1,4 +1,5 @@
 #include "settings/einstellungen.h"
+#include "programm/einstellungen_zustand.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ledger/programmzustand.h"
+#include "programm/programmzustand.h"
 #include "platform/registry.h"
 #include "support/testumgebung.h"
 

@@ -11,8 +11,9 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "ledger/programmzustand.h"
+#include "programm/programmzustand.h"
 #include "settings/einstellungen.h"
+#include "programm/einstellungen_zustand.h"
 #include "settings/passwort.h"
 #include "settings/start_fenster.h"
 #include "support/test_fensterfuehrung.h"

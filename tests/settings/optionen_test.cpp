@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ledger/zeichensatz.h"
+#include "basis/zeichensatz.h"
 #include "settings/einstellungen.h"
 #include "settings/passwort.h"
 

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ledger/programmzustand.h"
+#include "programm/programmzustand.h"
 #include "settings/passwort.h"
 #include "support/test_fensterfuehrung.h"
 #include "support/testumgebung.h"

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "ledger/datum.h"
-#include "ledger/fehler.h"
+#include "basis/datum.h"
+#include "basis/fehler.h"
 #include "ledger/kontodatei.h"
 #include "platform/registry.h"
 #include "settings/einstellungen.h"

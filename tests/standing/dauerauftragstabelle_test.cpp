@@ -24,7 +24,7 @@ TEST(DauerauftragsTabelle, SpaltenTitelUndZellenInTabellenreihenfolge) {
                       Satz(SatzGeplant, Tag(2026, 2, 1), 10000, '+', 0, 0, "auch", "nicht"),
                       Auftrag(5, 1, Tag(2025, 12, 5), 125000, '+', "Arbeitgeber", "Lohn", "LAS")});
 
-    const GridInhalt g = DauerauftragsTabelle(z);
+    const GridInhalt g = DauerauftragsTabelle(z, z.einstellungen);
 
     struct Spalte {
         const char* titel;
@@ -71,7 +71,7 @@ TEST_P(DauerauftragsBetrag, SiebenGueltigeStellen) {
     Programmzustand z;
     z.einstellungen.Waehrung = f.waehrung;
     TabelleSetzen(z, {Auftrag(1, 1, Tag(2026, 1, 1), f.betrag, '+', "", "", "")});
-    const GridInhalt g = DauerauftragsTabelle(z);
+    const GridInhalt g = DauerauftragsTabelle(z, z.einstellungen);
     ASSERT_EQ(g.zeilen.size(), 2u);
     EXPECT_EQ(g.zeilen[1].at(7), f.text);
 }
@@ -89,7 +89,7 @@ TEST(DauerauftragsTabelle, OhneDauerauftraegeEineLeereZeile) {
         Programmzustand z;
         if (mitAnderenSaetzen)
             TabelleSetzen(z, {Satz(SatzStartwert, DatumStartwert, 10000), Satz(SatzGeplant, Tag(2026, 3, 1), 5)});
-        const GridInhalt g = DauerauftragsTabelle(z);
+        const GridInhalt g = DauerauftragsTabelle(z, z.einstellungen);
         ASSERT_EQ(g.zeilen.size(), 2u);
         EXPECT_EQ(g.zeilen[0].size(), 8u);
         EXPECT_EQ(g.zeilen[1], Zeile(8));

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "ledger/zeichensatz.h"
+#include "basis/zeichensatz.h"
 
 // Readable failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/fensterfuehrung.h"
+#include "fenster/fensterfuehrung.h"
 
 namespace verdalo::test {
 

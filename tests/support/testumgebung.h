@@ -10,9 +10,13 @@
 #include <vector>
 
 #include "ledger/buchung.h"
-#include "ledger/datum.h"
-#include "ledger/programmzustand.h"
-#include "ledger/umgebung.h"
+#include "basis/datum.h"
+#include "programm/buchen.h"
+#include "programm/dauerauftraege_ausfuehren.h"
+#include "programm/einstellungen_zustand.h"
+#include "programm/konto_oeffnen.h"
+#include "programm/programmzustand.h"
+#include "programm/umgebung.h"
 #include "platform/plattform.h"
 #include "platform/registry.h"
 #include "platform/uhr.h"

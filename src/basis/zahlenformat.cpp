@@ -1,4 +1,4 @@
-#include "ledger/zahlenformat.h"
+#include "basis/zahlenformat.h"
 
 #include <cerrno>
 #include <cmath>

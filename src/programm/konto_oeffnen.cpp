@@ -1,19 +1,24 @@
-#include "ledger/konto_oeffnen.h"
+#include "programm/konto_oeffnen.h"
 
 #include <filesystem>
 
 #include "import/altdatei.h"
-#include "ledger/fehler.h"
-#include "ledger/fehlermeldung.h"
+#include "ledger/summen.h"
+#include "programm/alles_oder_nichts.h"
+#include "programm/dauerauftraege_ausfuehren.h"
+#include "programm/einstellungen_zustand.h"
+#include "basis/fehler.h"
+#include "programm/fehlermeldung.h"
 #include "ledger/kontenverzeichnis.h"
 #include "ledger/kontodatei.h"
-#include "ledger/programmzustand.h"
+#include "programm/programmzustand.h"
 #include "ledger/sortierung.h"
-#include "ledger/umgebung.h"
+#include "programm/umgebung.h"
 #include "platform/plattform.h"
 #include "platform/registry.h"
 #include "platform/uhr.h"
 #include "settings/einstellungen.h"
+#include "programm/einstellungen_zustand.h"
 
 namespace verdalo {
 
@@ -26,25 +31,42 @@ bool EndetAufKb(const std::string& pfad) {
 // Common steps once the file is chosen. The file is read before anything changes, so a
 // file that cannot be read leaves the open account as it was.
 std::optional<Tabellenanzeige> LadenUndAnzeigen(Programmzustand& z, Umgebung& u, const std::string& pfad) {
-    Programmzustand vorher = z;
+    AllesOderNichts sicherung(z, AllesOderNichts::MitKontowahl);
     try {
         GeleseneKontodatei gelesen = KontodateiLesen(pfad);
         z.Kontodatei = pfad;
         DateiMerken(z, u.registry, u.plattform);
         EinstellungenLesen(z, u.registry, u.plattform);
         KontodateiUebernehmen(z, u, std::move(gelesen));
-        BuchungenSortieren(z);
+        BuchungenSortieren(z, z.einstellungen);
         Tabellenanzeige anzeige = TabellenFuellen(z, u.uhr.jetzt());
         KontoverzeichnisAktualisieren(z, u);
+        sicherung.bestaetigen();
         return anzeige;
     } catch (const VerdaloFehler& f) {
-        z = std::move(vorher);
         u.plattform.allgemeinerFehler(f.what());
         return std::nullopt;
     }
 }
 
 }  // namespace
+
+void KontodateiUebernehmen(Programmzustand& z, Umgebung& u, GeleseneKontodatei gelesen) {
+    z.Buchungen = std::move(gelesen.tabelle);
+    z.Anzahl = gelesen.anzahl;
+    DauerauftraegeAusfuehren(z, u);
+}
+
+void KontodateiLaden(Programmzustand& z, Umgebung& u, const std::string& pfad) {
+    KontodateiUebernehmen(z, u, KontodateiLesen(pfad));
+}
+
+Tabellenanzeige TabellenFuellen(Programmzustand& z, double jetzt) {
+    Tabellenanzeige a = TabellenFuellen(z, z.einstellungen, z.anzeige, z.Kontodatei, jetzt);
+    z.SummeGetaetigt = a.summen.getaetigt;
+    z.SummeGeplant = a.summen.geplant;
+    return a;
+}
 
 std::string VollerPfad(const std::string& datei) {
     std::error_code ec;
@@ -100,7 +122,7 @@ std::optional<Tabellenanzeige> NeuesKontoAnlegen(Programmzustand& z, Umgebung& u
                                      PfadMitTrenner(u.pfade.daten)});
     if (!gewaehlt) return std::nullopt;
     std::string pfad = VollerPfad(*gewaehlt);
-    Programmzustand vorher = z;
+    AllesOderNichts sicherung(z, AllesOderNichts::MitKontowahl);
     try {
         z.Anzahl = 0;
         z.Kontodatei = pfad;
@@ -108,10 +130,11 @@ std::optional<Tabellenanzeige> NeuesKontoAnlegen(Programmzustand& z, Umgebung& u
         EinstellungenSchreiben(z, u.registry, u.plattform);
         KontodateiSpeichern(z, pfad);
         KontodateiLaden(z, u, pfad);
-        BuchungenSortieren(z);
-        return TabellenFuellen(z, u.uhr.jetzt());
+        BuchungenSortieren(z, z.einstellungen);
+        Tabellenanzeige anzeige = TabellenFuellen(z, u.uhr.jetzt());
+        sicherung.bestaetigen();
+        return anzeige;
     } catch (const VerdaloFehler& f) {
-        z = std::move(vorher);
         u.plattform.allgemeinerFehler(f.what());
         return std::nullopt;
     }
@@ -123,7 +146,7 @@ std::optional<Tabellenanzeige> LetztesKontoOeffnen(Programmzustand& z, Umgebung&
         GeleseneKontodatei gelesen = KontodateiLesen(z.Kontodatei);
         EinstellungenSchreiben(z, u.registry, u.plattform);
         KontodateiUebernehmen(z, u, std::move(gelesen));
-        BuchungenSortieren(z);
+        BuchungenSortieren(z, z.einstellungen);
         return TabellenFuellen(z, u.uhr.jetzt());
     } catch (const VerdaloFehler&) {
         // A last account that is gone is not worth a message at start-up; no account is open.
@@ -138,7 +161,7 @@ void KontoverzeichnisAktualisieren(Programmzustand& z, Umgebung& u) {
     if (z.Kontodatei.empty()) return;
     try {
         KontoEintragen(u.pfade.kontenverzeichnis(), z.Kontodatei, z.einstellungen.Kontonummer,
-                       z.einstellungen.Kontobezeichnung, z.SummeGetaetigt);
+                       z.einstellungen.Kontobezeichnung, SaldoGetaetigt(z));
     } catch (const VerdaloFehler& f) {
         u.plattform.allgemeinerFehler(f.what());
     }

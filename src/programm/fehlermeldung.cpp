@@ -1,6 +1,6 @@
-#include "ledger/fehlermeldung.h"
+#include "programm/fehlermeldung.h"
 
-#include "ledger/programmzustand.h"
+#include "programm/programmzustand.h"
 #include "platform/plattform.h"
 
 namespace verdalo {

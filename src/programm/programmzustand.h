@@ -1,6 +1,7 @@
 #pragma once
 // The program-wide state: one object created in main() and handed to every window and
-// core function that needs it.
+// use case that needs it. The document (Buchungen, Anzahl) is its base, so the functions
+// that work on the bookings alone take it without the rest.
 
 #include <cstdint>
 #include <string>
@@ -10,17 +11,7 @@
 
 namespace verdalo {
 
-// The four currency check boxes of the main window.
-struct Waehrungsanzeige {
-    bool RBDMBetrag = true;
-    bool RBEURBetrag = false;
-    bool RBDMKontostand = true;
-    bool RBEURKontostand = false;
-};
-
-struct Programmzustand {
-    Buchungstabelle Buchungen;
-    std::uint16_t Anzahl = 0;
+struct Programmzustand : Kontobuch {
     std::string Kontodatei;  // full path of the open account file, empty when none
 
     Einstellungen einstellungen;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ledger/zahlenformat.h"
+#include "basis/zahlenformat.h"
 
 namespace verdalo {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/tabellen_anzeige.h"
+#include "fenster/tabellen_anzeige.h"
 
 #include <QFont>
 

@@ -5,12 +5,23 @@
 #include <optional>
 #include <string>
 
+#include "ledger/kontodatei.h"
 #include "ledger/tabelleninhalt.h"
 
 namespace verdalo {
 
 struct Programmzustand;
 struct Umgebung;
+
+// Puts a table that was read into the state, then runs the standing-order catch-up.
+void KontodateiUebernehmen(Programmzustand& z, Umgebung& u, GeleseneKontodatei gelesen);
+// Replaces the table by the file's content, then runs the standing-order catch-up.
+// A failed read leaves table, Anzahl and Kontodatei exactly as before.
+void KontodateiLaden(Programmzustand& z, Umgebung& u, const std::string& pfad);
+
+// Both grids, the running balance and the sums of the open account; keeps SummeGetaetigt
+// and SummeGeplant. `jetzt` is date and time.
+Tabellenanzeige TabellenFuellen(Programmzustand& z, double jetzt);
 
 // Writes "Pfad" (the data directory) into the program key; error 341 when that fails.
 void ProgrammpfadMerken(Programmzustand& z, Umgebung& u);

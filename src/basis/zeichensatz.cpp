@@ -1,4 +1,4 @@
-#include "ledger/zeichensatz.h"
+#include "basis/zeichensatz.h"
 
 #include <cstdint>
 
@@ -105,6 +105,14 @@ FeldText TextFuerFeld(std::string_view utf8, std::size_t kapazitaet, std::string
     }
     f.cp1252 = std::move(e.text);
     return f;
+}
+
+std::string TextVerwuerfeln(std::string text) {
+    for (char& c : text) {
+        auto u = static_cast<std::uint8_t>(c);
+        if (u != 0x20) c = static_cast<char>((523 - u) & 0xFF);
+    }
+    return text;
 }
 
 }  // namespace verdalo

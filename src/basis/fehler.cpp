@@ -1,6 +1,6 @@
-#include "ledger/fehler.h"
+#include "basis/fehler.h"
 
-#include "ledger/bytes.h"
+#include "basis/bytes.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "ledger/datum.h"
+#include "basis/datum.h"
 
 #include <chrono>
 #include <cmath>

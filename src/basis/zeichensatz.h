@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "basis/fester_text.h"
+
 namespace verdalo {
 
 std::string Cp1252ZuUtf8(std::string_view cp1252);
@@ -22,5 +24,14 @@ struct FeldText {
     std::vector<std::string> hinweise;
 };
 FeldText TextFuerFeld(std::string_view utf8, std::size_t kapazitaet, std::string_view feldname);
+
+// The self-inverse text substitution of stored texts: every non-blank byte c of the
+// text becomes (523 - c) mod 256. Blanks and the length byte stay.
+std::string TextVerwuerfeln(std::string text);
+template <std::size_t N>
+void Verwuerfeln(FesterText<N>& t) {
+    for (std::size_t i = 0; i < t.laenge; ++i)
+        if (t.zeichen[i] != 0x20) t.zeichen[i] = static_cast<std::uint8_t>((523 - t.zeichen[i]) & 0xFF);
+}
 
 }  // namespace verdalo

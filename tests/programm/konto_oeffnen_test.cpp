@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "ledger/fehler.h"
+#include "basis/fehler.h"
 #include "ledger/kontenverzeichnis.h"
 #include "ledger/kontodatei.h"
-#include "ledger/konto_oeffnen.h"
+#include "programm/konto_oeffnen.h"
 #include "settings/einstellungen.h"
 #include "support/testumgebung.h"
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "ledger/fehler.h"
-#include "ledger/fester_text.h"
+#include "basis/fehler.h"
+#include "basis/fester_text.h"
 
 namespace verdalo::bytes {
 

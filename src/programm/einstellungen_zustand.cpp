@@ -1,0 +1,26 @@
+#include "programm/einstellungen_zustand.h"
+
+#include "programm/fehlermeldung.h"
+#include "programm/programmzustand.h"
+#include "settings/einstellungen.h"
+
+namespace verdalo {
+
+void EinstellungenLesen(Programmzustand& z, Registry& r, Plattform& p) {
+    Einstellungen& e = z.einstellungen;
+    if (!GlobaleEinstellungenLesen(e, &z.Kontodatei, r)) FehlerMelden(z, p, 312, "Registry-Fehler");
+    KontoEinstellungenLesen(e, z.Kontodatei, r);
+    z.anzeige = AnzeigeAusEinstellungen(e);
+    z.RB20 = e.Wert20;
+}
+
+void EinstellungenSchreiben(Programmzustand& z, Registry& r, Plattform& p) {
+    if (!GlobaleEinstellungenSchreiben(z.einstellungen, z.Kontodatei, r)) FehlerMelden(z, p, 311, "Registry-Fehler");
+    KontoEinstellungenSchreiben(z.einstellungen, z.Kontodatei, r);
+}
+
+void DateiMerken(Programmzustand& z, Registry& r, Plattform& p) {
+    if (!DateiSchreiben(z.Kontodatei, r)) FehlerMelden(z, p, 313, "Registry-Fehler");
+}
+
+}  // namespace verdalo
