@@ -88,24 +88,13 @@ void TdatenEingebenF::EingabeZuruecksetzen() {
 }
 
 bool TdatenEingebenF::hinzufuegen() {
-    Programmzustand& z = k_.zustand;
-    Plattform& p = k_.umgebung.plattform;
-    // Reported before the conversion, which would already remember a statement date.
-    if (TabelleVoll(z)) {
-        p.meldung(TabelleVollMeldung);
-        return false;
-    }
     try {
-        const TBuchung vorlage = z.Buchungen[z.Anzahl + 1u];
-        Umwandlung erg = EingabeUebernehmen(z, k_.umgebung, Eingabemodus, formular_->felder(), vorlage);
-        if (erg.fehler || !erg.satz) {
-            if (erg.fehler) formular_->fehlerZeigen(*erg.fehler);
-            return false;
-        }
-        NeueBuchungHinzufuegen(z, k_.umgebung, *erg.satz);
+        Eingabeergebnis erg = NeueBuchungEingeben(k_.zustand, k_.umgebung, Eingabemodus, formular_->felder());
+        if (erg.fehler) formular_->fehlerZeigen(*erg.fehler);
+        if (!erg.hinzugefuegt) return false;
         formular_->hinweiseZeigen(erg.hinweise);
     } catch (const VerdaloFehler& f) {
-        p.allgemeinerFehler(f.what());
+        k_.umgebung.plattform.allgemeinerFehler(f.what());
         return false;
     }
     emit TabellenGeaendert();

@@ -84,19 +84,15 @@ void TStartWertEingebenF::showEvent(QShowEvent* e) {
 void TStartWertEingebenF::BEingebenClick() {
     Programmzustand& z = k_.zustand;
     Plattform& p = k_.umgebung.plattform;
-    if (TabelleVoll(z)) {
-        p.meldung(TabelleVollMeldung);
-        return;
-    }
     try {
-        Umwandlung erg = StartwertUmwandeln(ESollHaben->item(0)->isSelected(), EBetrag->text().toStdString());
-        if (erg.fehler || !erg.satz) {
-            if (erg.fehler) FehlerMelden(z, p, erg.fehler->nummer, erg.fehler->text);
+        Eingabeergebnis erg =
+            StartwertEingeben(z, k_.umgebung, ESollHaben->item(0)->isSelected(), EBetrag->text().toStdString());
+        if (erg.fehler) {
+            FehlerMelden(z, p, erg.fehler->nummer, erg.fehler->text);
             EBetrag->setFocus();
             EBetrag->selectAll();
-            return;
         }
-        StartwertHinzufuegen(z, k_.umgebung, *erg.satz);
+        if (!erg.hinzugefuegt) return;
     } catch (const VerdaloFehler& f) {
         p.allgemeinerFehler(f.what());
         return;

@@ -104,6 +104,22 @@ void BuchungAendern(Programmzustand& z, Umgebung& u, std::size_t slot, const TBu
     if (voll) u.plattform.meldung(NachholenVollMeldung);
 }
 
+Eingabeergebnis StartwertEingeben(Programmzustand& z, Umgebung& u, bool haben, const std::string& betrag) {
+    Eingabeergebnis e;
+    if (TabelleVoll(z)) {
+        u.plattform.meldung(TabelleVollMeldung);
+        return e;
+    }
+    Umwandlung erg = StartwertUmwandeln(haben, betrag);
+    if (erg.fehler || !erg.satz) {
+        e.fehler = erg.fehler;
+        return e;
+    }
+    StartwertHinzufuegen(z, u, *erg.satz);
+    e.hinzugefuegt = true;
+    return e;
+}
+
 void StartwertHinzufuegen(Programmzustand& z, Umgebung&, const TBuchung& satz) {
     if (TabelleVoll(z)) throw BereichsFehler(TabelleVollMeldung);
     SatzAnhaengen(0, satz, z.Kontodatei);

@@ -46,6 +46,10 @@ void NeueBuchungHinzufuegen(Programmzustand& z, Umgebung& u, const TBuchung& sat
 // amount). The whole file is rewritten, then sorted. On a failed write the table is as before.
 void BuchungAendern(Programmzustand& z, Umgebung& u, std::size_t slot, const TBuchung& satz);
 
+// The whole step behind "Startwert speichern": a full table is reported, then the amount
+// is converted (error 431, not shown yet), then the start balance is added.
+Eingabeergebnis StartwertEingeben(Programmzustand& z, Umgebung& u, bool haben, const std::string& betrag);
+
 // The start balance: appended to the file, placed in the table, sorted.
 void StartwertHinzufuegen(Programmzustand& z, Umgebung& u, const TBuchung& satz);
 

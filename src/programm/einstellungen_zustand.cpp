@@ -23,4 +23,13 @@ void DateiMerken(Programmzustand& z, Registry& r, Plattform& p) {
     if (!DateiSchreiben(z.Kontodatei, r)) FehlerMelden(z, p, 313, "Registry-Fehler");
 }
 
+void WaehrungsanzeigeUebernehmen(Programmzustand& z, const Waehrungsanzeige& a) {
+    z.anzeige = a;
+    Einstellungen& e = z.einstellungen;
+    e.DMBetrag = a.RBDMBetrag;
+    e.EURBetrag = a.RBEURBetrag;
+    e.DMKontostand = a.RBDMKontostand;
+    e.EURKontostand = a.RBEURKontostand;
+}
+
 }  // namespace verdalo

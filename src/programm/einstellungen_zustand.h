@@ -5,6 +5,7 @@
 namespace verdalo {
 
 struct Programmzustand;
+struct Waehrungsanzeige;
 class Registry;
 class Plattform;
 
@@ -17,5 +18,8 @@ void EinstellungenLesen(Programmzustand& z, Registry& r, Plattform& p);
 void EinstellungenSchreiben(Programmzustand& z, Registry& r, Plattform& p);
 // Writes only "Datei" := Kontodatei; error 313 when that fails.
 void DateiMerken(Programmzustand& z, Registry& r, Plattform& p);
+
+// The currency check boxes as the user set them, kept for the next start.
+void WaehrungsanzeigeUebernehmen(Programmzustand& z, const Waehrungsanzeige& a);
 
 }  // namespace verdalo

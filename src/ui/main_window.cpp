@@ -1,8 +1,6 @@
 #include "ui/main_window.h"
 
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 
 #include "basis/datum.h"
 #include "basis/fehler.h"
@@ -11,6 +9,7 @@
 #include "programm/konto_oeffnen.h"
 #include "ledger/loeschen.h"
 #include "programm/buchen.h"
+#include "programm/programmlauf.h"
 #include "programm/programmzustand.h"
 #include "programm/umgebung.h"
 #include "platform/plattform.h"
@@ -30,10 +29,6 @@
 #include "widgets/imp_stringgrid.h"
 
 namespace verdalo {
-
-namespace {
-constexpr int MaxKontenMenue = 1001;
-}
 
 TMainForm::TMainForm(Fensterkontext& kontext, QWidget* parent) : QMainWindow(parent), k_(kontext) {
     setObjectName("TMainForm");
@@ -70,19 +65,8 @@ QFont TMainForm::tabellenSchrift() const {
 void TMainForm::FormShow() {
     Programmzustand& z = k_.zustand;
     Umgebung& u = k_.umgebung;
-    z.Kontodatei.clear();
-    EinstellungenLesen(z, u.registry, u.plattform);
-
-    // The program directory and the window size of the last run.
-    ProgrammpfadMerken(z, u);
-    int breite = 750, hoehe = 525;
-    try {
-        if (auto w = u.registry.lesen(HauptSchluessel, "Breite"); w && w->typ == Werttyp::Ganzzahl) breite = w->ganzzahl;
-        if (auto w = u.registry.lesen(HauptSchluessel, "Hoehe"); w && w->typ == Werttyp::Ganzzahl) hoehe = w->ganzzahl;
-    } catch (const RegistryFehler&) {
-        FehlerMelden(z, u.plattform, 341, "Registry-Fehler");
-    }
-    resize(std::max(breite, 400), std::max(hoehe, 300));
+    const Fenstergroesse g = ProgrammStarten(z, u);
+    resize(std::max(g.breite, 400), std::max(g.hoehe, 300));
 
     if (neben_.start) k_.fenster.modalZeigen(*neben_.start);
 
@@ -91,40 +75,19 @@ void TMainForm::FormShow() {
     Timer1Timer();
     Timer1->start();
 
-    try {
-        KontenLaden(u.pfade.kontenverzeichnis());
-    } catch (const VerdaloFehler& f) {
-        u.plattform.allgemeinerFehler(f.what());
-    }
+    KontenverzeichnisLaden(u);
     kontenMenueFuellen();
 
-    if (!z.Kontodatei.empty()) {
-        tabellenZeigen(true);
-        auto a = LetztesKontoOeffnen(z, u);
-        if (a) {
-            anzeigen(*a);
-            KontoverzeichnisAktualisieren(z, u);
-        } else {
-            tabellenZeigen(false);
-        }
-    } else {
+    tabellenZeigen(!z.Kontodatei.empty());
+    if (auto a = LetztesKontoWiederOeffnen(z, u))
+        anzeigen(*a);
+    else
         tabellenZeigen(false);
-    }
     FormResize();
 }
 
 void TMainForm::closeEvent(QCloseEvent* e) {
-    Programmzustand& z = k_.zustand;
-    Umgebung& u = k_.umgebung;
-    try {
-        Registry::Transaktion t(u.registry);
-        u.registry.schreiben(HauptSchluessel, "Breite", Registrywert::Zahl(width()));
-        u.registry.schreiben(HauptSchluessel, "Hoehe", Registrywert::Zahl(height()));
-        t.bestaetigen();
-    } catch (const RegistryFehler&) {
-        FehlerMelden(z, u.plattform, 347, "Registry-Fehler");
-    }
-    EinstellungenSchreiben(z, u.registry, u.plattform);
+    ProgrammBeenden(k_.zustand, k_.umgebung, {width(), height()});
     Timer1->stop();
     e->accept();
 }
@@ -143,14 +106,12 @@ void TMainForm::tabellenZeigen(bool sichtbar) {
 
 void TMainForm::kontenMenueFuellen() {
     KontenMenu->clear();
-    QDir verzeichnis(QString::fromStdString(k_.zustand.einstellungen.Pfad));
-    const QStringList dateien = verzeichnis.entryList({"*.vrd"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
-    int n = 0;
-    for (const QString& name : dateien) {
-        if (++n > MaxKontenMenue) break;
+    const auto dateien = KontendateienImVerzeichnis(k_.zustand.einstellungen.Pfad);
+    for (const std::string& datei : dateien) {
+        const QString name = QString::fromStdString(datei);
         KontenMenu->addAction(name, this, [this, name] { MenuClick(name); });
     }
-    if (dateien.isEmpty()) KontenMenu->addAction("(keine Kontodateien im Datenverzeichnis)")->setEnabled(false);
+    if (dateien.empty()) KontenMenu->addAction("(keine Kontodateien im Datenverzeichnis)")->setEnabled(false);
 }
 
 void TMainForm::nachKontoOeffnen(const std::optional<Tabellenanzeige>& a) {
@@ -187,14 +148,7 @@ void TMainForm::Neu3Click() {
     if (!a) return;
     nachKontoOeffnen(a);
     if (neben_.startwert) k_.fenster.modalZeigen(*neben_.startwert);
-    // The account holder data belong to the account before; the new one starts without.
-    Einstellungen& e = z.einstellungen;
-    e.Kontonummer.clear();
-    e.Kontoinhaber.clear();
-    e.Kontobezeichnung.clear();
-    e.Bankleitzahl.clear();
-    e.Institut.clear();
-    KontoverzeichnisAktualisieren(z, k_.umgebung);
+    NeuesKontoAbschliessen(z, k_.umgebung);
 }
 
 void TMainForm::anzeigen(const Tabellenanzeige& a) {
@@ -240,15 +194,9 @@ void TMainForm::SBSumme2Click() {
 }
 
 void TMainForm::waehrungKaestchenGeklickt() {
-    Programmzustand& z = k_.zustand;
-    z.anzeige = {RBDMBetrag->isChecked(), RBEURBetrag->isChecked(), RBDMKontostand->isChecked(),
-                 RBEURKontostand->isChecked()};
+    WaehrungsanzeigeUebernehmen(k_.zustand, {RBDMBetrag->isChecked(), RBEURBetrag->isChecked(),
+                                             RBDMKontostand->isChecked(), RBEURKontostand->isChecked()});
     TabellenFuellen();
-    Einstellungen& e = z.einstellungen;
-    e.DMBetrag = z.anzeige.RBDMBetrag;
-    e.EURBetrag = z.anzeige.RBEURBetrag;
-    e.DMKontostand = z.anzeige.RBDMKontostand;
-    e.EURKontostand = z.anzeige.RBEURKontostand;
 }
 
 void TMainForm::spaltenbreiten1Gemerkt() {
@@ -358,12 +306,10 @@ void TMainForm::SBDatenVerschiebenClick() {
 }
 
 void TMainForm::Startwerteingeben1Click() {
-    const Programmzustand& z = k_.zustand;
-    for (std::size_t i = 1; i <= z.Anzahl; ++i)
-        if (z.Buchungen[i].Satzart == SatzStartwert) {
-            k_.umgebung.plattform.meldung("Der Startwert ist schon eingegeben!");
-            return;
-        }
+    if (StartwertVorhanden(k_.zustand)) {
+        k_.umgebung.plattform.meldung("Der Startwert ist schon eingegeben!");
+        return;
+    }
     if (kontoOffen() && neben_.startwert) k_.fenster.modalZeigen(*neben_.startwert);
 }
 
@@ -372,11 +318,8 @@ void TMainForm::Monthly1Click() {
 }
 
 void TMainForm::SpeedButton1Click() {
-    const Programmzustand& z = k_.zustand;
-    if (!kontoOffen() || z.Anzahl == 0) return;
-    for (std::size_t i = 1; i <= z.Anzahl; ++i)
-        if (z.Buchungen[i].Satzart == SatzGetaetigt || z.Buchungen[i].Satzart == SatzGeplant) return;
-    FehlerMelden(k_.zustand, k_.umgebung.plattform, 348, "Keine Daten eingegeben");
+    // The interest window follows in a later version; the checks before it are in place.
+    ZinsberechnungMoeglich(k_.zustand, k_.umgebung, kontoOffen());
 }
 
 void TMainForm::Optionen1Click() {
