@@ -631,3 +631,36 @@ TEST(BearbeitungsfelderAusSatz, ZeigtJeModusSeineFelder) {
 
 }  // namespace
 }  // namespace verdalo
+
+namespace verdalo {
+namespace {
+
+TEST(EingabefelderVorbelegen, JederModusOeffnetMitSeinenFeldern) {
+    const double heute = test::Mittag(2026, 12, 12);
+    Einstellungen mitAuszug, ohneAuszug;
+    ohneAuszug.AuszugsdatAn = false;
+    struct Fall {
+        std::uint8_t modus;
+        const Einstellungen* e;
+        const char *jahr, *auszugsdatum;
+    };
+    const Fall faelle[] = {
+        {ModusGetaetigt, &mitAuszug, "2026", "12.12.2026"},
+        {ModusGetaetigt, &ohneAuszug, "", ""},
+        {ModusGeplant, &mitAuszug, "", ""},
+        {ModusDauerauftrag, &mitAuszug, "jeden Monat", ""},
+    };
+    for (const Fall& f : faelle) {
+        Eingabefelder e = EingabefelderVorbelegen(f.modus, *f.e, heute);
+        EXPECT_EQ(e.EWertdatum, "12.12.2026") << int(f.modus);
+        EXPECT_EQ(e.EAuszugsjahr, f.jahr) << int(f.modus);
+        EXPECT_EQ(e.EAuszugsdatum, f.auszugsdatum) << int(f.modus);
+        EXPECT_EQ(e.EAuszugsnr, "");
+        EXPECT_EQ(e.EBetrag, "");
+        EXPECT_TRUE(e.haben);
+        EXPECT_FALSE(e.euro);
+    }
+}
+
+}  // namespace
+}  // namespace verdalo
