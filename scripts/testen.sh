@@ -10,4 +10,8 @@ cmake --build build-test -j"$(nproc)"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build-test --output-on-failure -j"$(nproc)"
+# Once as in a plain container, once as on a German desktop: no result may depend on it.
+for gebietsschema in C.UTF-8 de_DE.UTF-8; do
+    echo "== Tests unter LC_ALL=$gebietsschema"
+    LC_ALL=$gebietsschema ctest --test-dir build-test --output-on-failure -j"$(nproc)"
+done

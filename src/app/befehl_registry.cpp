@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -34,8 +35,8 @@ std::string WertText(const Registrywert& w) {
             }
             if (auto d = w.alsDouble()) {
                 char zahl[64];
-                std::snprintf(zahl, sizeof zahl, "%.17g", *d);
-                s += std::string(" (double ") + zahl;
+                auto ende = std::to_chars(zahl, zahl + sizeof zahl, *d, std::chars_format::general, 17).ptr;
+                s += " (double " + std::string(zahl, ende);
                 if (auto datum = DatumText(*d); !datum.empty() && *d == static_cast<double>(static_cast<long long>(*d)))
                     s += ", datum " + datum;
                 s += ")";
@@ -70,9 +71,11 @@ int RegistryAusfuehren(const std::vector<std::string>& w, Registry& r, std::ostr
         } else if (typ == "string") {
             wert = Registrywert::Zeichenkette(text);
         } else if (typ == "double") {
-            char* ende = nullptr;
-            double v = std::strtod(text.c_str(), &ende);
-            if (text.empty() || *ende != '\0') throw Bedienfehler("Ungültige Zahl (mit Punkt schreiben): " + text);
+            double v = 0;
+            const char* anfang = text.data() + (text.rfind('+', 0) == 0 ? 1 : 0);
+            auto [ende, fehler] = std::from_chars(anfang, text.data() + text.size(), v);
+            if (text.empty() || fehler != std::errc() || ende != text.data() + text.size())
+                throw Bedienfehler("Ungültige Zahl (mit Punkt schreiben): " + text);
             wert = Registrywert::Double(v);
         } else if (typ == "datum") {
             auto d = DatumLesen(text);

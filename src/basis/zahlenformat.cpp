@@ -1,6 +1,6 @@
 #include "basis/zahlenformat.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -23,8 +23,8 @@ Dezimal Runden(long double wert, int stellen, int nachkomma) {
     if (wert == 0 || !std::isfinite(wert)) return d;
     d.negativ = wert < 0;
     char puffer[64];
-    std::snprintf(puffer, sizeof puffer, "%.17Le", std::fabs(wert));
-    std::string s(puffer);
+    auto ergebnis = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert), std::chars_format::scientific, 17);
+    std::string s(puffer, ergebnis.ptr);
     auto e = s.find('e');
     std::string mantisse = s.substr(0, 1) + s.substr(2, e - 2);
     int exp10 = std::atoi(s.c_str() + e + 1);
@@ -135,10 +135,11 @@ std::optional<long double> ZahlLesen(std::string_view text) {
         if (!expZiffer) return std::nullopt;
     }
     if (i != text.size()) return std::nullopt;
-    errno = 0;
-    char* ende = nullptr;
-    long double wert = std::strtold(c.c_str(), &ende);
-    if (errno == ERANGE || !std::isfinite(wert)) return std::nullopt;
+    // from_chars reads the C notation whatever the process locale, and must use it all.
+    long double wert = 0;
+    const char* anfang = c.data() + (c[0] == '+' ? 1 : 0);
+    auto [ende, fehler] = std::from_chars(anfang, c.data() + c.size(), wert);
+    if (fehler != std::errc() || ende != c.data() + c.size() || !std::isfinite(wert)) return std::nullopt;
     return wert;
 }
 

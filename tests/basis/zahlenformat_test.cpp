@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 #include "basis/zahlenformat.h"
 
 namespace verdalo {
@@ -60,6 +63,30 @@ TEST(Zahlenformat, ZahlenLesen) {
     EXPECT_EQ(*GanzzahlLesen("2147483647"), 2147483647);
     EXPECT_EQ(*GanzzahlLesen("-2147483648"), -2147483647 - 1);
     for (const char* falsch : {"", "2147483648", "1,5", "x", "+"}) EXPECT_FALSE(GanzzahlLesen(falsch)) << falsch;
+}
+
+// The program runs with the C library's locale set from the environment (Qt does that), so
+// reading and writing numbers must not depend on it.
+class DeutschesGebietsschema : public ::testing::Test {
+protected:
+    std::string vorher = std::setlocale(LC_ALL, nullptr);
+    void SetUp() override {
+        ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+            << "Das Gebietsschema de_DE.UTF-8 fehlt (scripts/abhaengigkeiten.sh legt es an).";
+    }
+    void TearDown() override { std::setlocale(LC_ALL, vorher.c_str()); }
+};
+
+TEST_F(DeutschesGebietsschema, ZahlenBehaltenIhreNachkommastellen) {
+    EXPECT_EQ(*ZahlLesen("1523,45"), 1523.45L);
+    EXPECT_EQ(*ZahlLesen("25,50"), 25.5L);
+    EXPECT_EQ(*ZahlLesen("1,95583"), 1.95583L);
+    EXPECT_EQ(*ZahlLesen("-0,5E1"), -5.0L);
+    for (const char* falsch : {"1523.45", "12,5x", "1,5 x", "1e400000"}) EXPECT_FALSE(ZahlLesen(falsch)) << falsch;
+    EXPECT_EQ(ZahlFormatieren(1234.5L), "1.234,50");
+    EXPECT_EQ(ZahlFormatieren(123456789012.0L), "1,2345678901E+11");
+    EXPECT_EQ(ZahlFest(1523.45L, 2), "1523,45");
+    EXPECT_EQ(BetragAusEingabe(*ZahlLesen("25,50"), true, 1.95583), 498737);
 }
 
 }  // namespace
