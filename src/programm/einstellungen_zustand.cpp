@@ -14,13 +14,19 @@ void EinstellungenLesen(Programmzustand& z, Registry& r, Plattform& p) {
     z.RB20 = e.Wert20;
 }
 
+namespace {
+std::string ZuMerkendeDatei(const Programmzustand& z) {
+    return z.Kontodatei.empty() ? z.DateiNichtGeoeffnet : z.Kontodatei;
+}
+}  // namespace
+
 void EinstellungenSchreiben(Programmzustand& z, Registry& r, Plattform& p) {
-    if (!GlobaleEinstellungenSchreiben(z.einstellungen, z.Kontodatei, r)) FehlerMelden(z, p, 311, "Registry-Fehler");
+    if (!GlobaleEinstellungenSchreiben(z.einstellungen, ZuMerkendeDatei(z), r)) FehlerMelden(z, p, 311, "Registry-Fehler");
     KontoEinstellungenSchreiben(z.einstellungen, z.Kontodatei, r);
 }
 
 void DateiMerken(Programmzustand& z, Registry& r, Plattform& p) {
-    if (!DateiSchreiben(z.Kontodatei, r)) FehlerMelden(z, p, 313, "Registry-Fehler");
+    if (!DateiSchreiben(ZuMerkendeDatei(z), r)) FehlerMelden(z, p, 313, "Registry-Fehler");
 }
 
 void WaehrungsanzeigeUebernehmen(Programmzustand& z, const Waehrungsanzeige& a) {

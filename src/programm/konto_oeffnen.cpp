@@ -35,6 +35,7 @@ std::optional<Tabellenanzeige> LadenUndAnzeigen(Programmzustand& z, Umgebung& u,
     try {
         GeleseneKontodatei gelesen = KontodateiLesen(pfad);
         z.Kontodatei = pfad;
+        z.DateiNichtGeoeffnet.clear();
         DateiMerken(z, u.registry, u.plattform);
         EinstellungenLesen(z, u.registry, u.plattform);
         KontodateiUebernehmen(z, u, std::move(gelesen));
@@ -126,6 +127,7 @@ std::optional<Tabellenanzeige> NeuesKontoAnlegen(Programmzustand& z, Umgebung& u
     try {
         z.Anzahl = 0;
         z.Kontodatei = pfad;
+        z.DateiNichtGeoeffnet.clear();
         // The new account starts with the per-account settings of the one open before.
         EinstellungenSchreiben(z, u.registry, u.plattform);
         KontodateiSpeichern(z, pfad);
@@ -149,7 +151,9 @@ std::optional<Tabellenanzeige> LetztesKontoOeffnen(Programmzustand& z, Umgebung&
         BuchungenSortieren(z, z.einstellungen);
         return TabellenFuellen(z, u.uhr.jetzt());
     } catch (const VerdaloFehler&) {
-        // A last account that is gone is not worth a message at start-up; no account is open.
+        // A last account that is gone is not worth a message at start-up; no account is open,
+        // but it is opened again at the next start.
+        z.DateiNichtGeoeffnet = z.Kontodatei;
         z.Kontodatei.clear();
         z.Anzahl = 0;
         TabelleLeeren(z);

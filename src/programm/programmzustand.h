@@ -13,6 +13,9 @@ namespace verdalo {
 
 struct Programmzustand : Kontobuch {
     std::string Kontodatei;  // full path of the open account file, empty when none
+    // The last account when it could not be opened at start-up (a disk not mounted, say):
+    // it stays remembered for the next start until another account is opened.
+    std::string DateiNichtGeoeffnet;
 
     Einstellungen einstellungen;
     Waehrungsanzeige anzeige;

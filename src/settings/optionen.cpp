@@ -46,10 +46,10 @@ public:
     explicit Schritte(OptionenErgebnis& erg) : erg_(erg) {}
 
     void zahl(const std::string& text, double& ziel, int nummer, const std::string& vorsatz,
-              Optionenfeld feld) {
+              Optionenfeld feld, bool nurPositiv = false) {
         auto w = ZahlLesen(text);
         // A value beyond the range of a double cannot be kept either.
-        if (w && std::isfinite(static_cast<double>(*w)))
+        if (w && std::isfinite(static_cast<double>(*w)) && (!nurPositiv || *w > 0))
             ziel = static_cast<double>(*w);
         else
             fehler(nummer, vorsatz + text, feld);
@@ -84,7 +84,8 @@ OptionenErgebnis OptionenUebernehmen(const Optionenfelder& f, Einstellungen& e) 
         erg.schliessen = false;
     }
     e.Waehrung = f.EWaehrung;
-    s.zahl(f.EEurokurs, e.Eurokurs, 9999, "Ungültiger Betrag: ", Optionenfeld::EEurokurs);
+    // Every euro amount is divided by the rate, so it must be above 0.
+    s.zahl(f.EEurokurs, e.Eurokurs, 9999, "Ungültiger Betrag: ", Optionenfeld::EEurokurs, true);
     s.zahl(f.EZinsen, e.Zinsen, 371, "Ungültiger Zinssatz: ", Optionenfeld::EZinsen);
     s.zahl(f.ESollzinsen, e.Sollzinsen, 379999, "Ungültiger Zinssatz: ", Optionenfeld::ESollzinsen);
     e.SummeGan = f.RBSummeGetAn;

@@ -4,6 +4,7 @@
 #include "ledger/kontenverzeichnis.h"
 #include "ledger/kontodatei.h"
 #include "programm/konto_oeffnen.h"
+#include "programm/programmlauf.h"
 #include "settings/einstellungen.h"
 #include "support/testumgebung.h"
 
@@ -147,6 +148,21 @@ TEST_F(KontoOeffnen, LetztesKontoBeimStart) {
     EXPECT_TRUE(t.plattform.fehler.empty());
     EXPECT_TRUE(z.Kontodatei.empty());
     EXPECT_EQ(z.Anzahl, 0);
+}
+
+TEST_F(KontoOeffnen, NichtGeoeffnetesLetztesKontoBleibtFuerDenNaechstenStartGemerkt) {
+    // A folder on a disk that is not mounted today.
+    const std::string entfernt = t.verzeichnis.datei("usb/giro.vrd");
+    t.registry.schreiben(HauptSchluessel, "Datei", Registrywert::Zeichenkette(entfernt));
+    ProgrammStarten(z, t.umgebung);
+    EXPECT_FALSE(LetztesKontoWiederOeffnen(z, t.umgebung));
+    ProgrammBeenden(z, t.umgebung, {750, 525});
+    EXPECT_EQ(GemerkteDatei(), entfernt);
+
+    // Once another account is opened, that one is the last account.
+    ASSERT_TRUE(BekanntesKontoOeffnen(z, t.umgebung, giro));
+    ProgrammBeenden(z, t.umgebung, {750, 525});
+    EXPECT_EQ(GemerkteDatei(), giro);
 }
 
 }  // namespace

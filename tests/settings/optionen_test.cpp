@@ -122,6 +122,8 @@ TEST(OptionenUebernehmen, UngueltigeZahlMeldetFehlerUndBehaeltAltenWert) {
     const Fall faelle[] = {
         {&Optionenfelder::EEurokurs, "zwei", 9999, "Ungültiger Betrag: zwei", Optionenfeld::EEurokurs},
         {&Optionenfelder::EEurokurs, "1e999", 9999, "Ungültiger Betrag: 1e999", Optionenfeld::EEurokurs},
+        {&Optionenfelder::EEurokurs, "0", 9999, "Ungültiger Betrag: 0", Optionenfeld::EEurokurs},
+        {&Optionenfelder::EEurokurs, "-1,95583", 9999, "Ungültiger Betrag: -1,95583", Optionenfeld::EEurokurs},
         {&Optionenfelder::EZinsen, "3.5", 371, "Ungültiger Zinssatz: 3.5", Optionenfeld::EZinsen},
         {&Optionenfelder::ESollzinsen, "", 379999, "Ungültiger Zinssatz: ", Optionenfeld::ESollzinsen},
         {&Optionenfelder::EStartbild, "2,5", 372, "Ungültiger Anzeigedauer: 2,5", Optionenfeld::EStartbild},
