@@ -59,8 +59,16 @@ void TextUebernehmen(FesterText<N>& ziel, const std::string& utf8, const char* f
     for (auto& h : t.hinweise) u.hinweise.push_back(std::move(h));
 }
 
+// The amount, unless its text is still what the dialog showed: then the stored amount
+// stays to the ten-thousandth (10 EUR stored as 195583 would otherwise become 195600).
+std::optional<std::int64_t> BetragUebernehmen(const Eingabefelder& f, const Einstellungen& e, const TBuchung& basis,
+                                              const std::optional<std::string>& gezeigt) {
+    if (gezeigt && !f.euro && f.EBetrag == *gezeigt) return basis.Betrag;
+    return BetragLesen(f.EBetrag, f.euro, e.Eurokurs);
+}
+
 Umwandlung Umwandeln(const Einstellungen& e, std::uint8_t modus, const Eingabefelder& f, const TBuchung& basis,
-                     const Fehlernummern& nr) {
+                     const Fehlernummern& nr, const std::optional<std::string>& gezeigterBetrag = std::nullopt) {
     const bool auszugsdaten = e.AuszugsdatAn && modus == ModusGetaetigt;
     Umwandlung u;
     TBuchung s = basis;
@@ -136,7 +144,7 @@ Umwandlung Umwandeln(const Einstellungen& e, std::uint8_t modus, const Eingabefe
     s.SollHaben = f.haben ? '+' : '-';
 
     // 10. Amount, always stored in the base currency.
-    auto betrag = BetragLesen(f.EBetrag, f.euro, e.Eurokurs);
+    auto betrag = BetragUebernehmen(f, e, basis, gezeigterBetrag);
     if (!betrag) return Fehlschlag(std::move(u), nr.betrag, "Unzulässiger Betrag: ", f.EBetrag, Feld::EBetrag);
     s.Betrag = *betrag;
 
@@ -155,11 +163,11 @@ Umwandlung EingabeUmwandeln(const Einstellungen& e, std::uint8_t modus, const Ei
 }
 
 Umwandlung BearbeitungUmwandeln(const Einstellungen& e, std::uint8_t modus, const Eingabefelder& f,
-                                const TBuchung& alt) {
+                                const TBuchung& alt, const std::optional<std::string>& gezeigterBetrag) {
     if (modus == ModusVerschieben) modus = ModusGetaetigt;  // a move converts as an executed booking
     if (modus == ModusStartwert) {
         Umwandlung erg;
-        auto betrag = BetragLesen(f.EBetrag, f.euro, e.Eurokurs);
+        auto betrag = BetragUebernehmen(f, e, alt, gezeigterBetrag);
         if (!betrag) return Fehlschlag(std::move(erg), 102, "Unzulässiger Betrag: ", f.EBetrag, Feld::EBetrag);
         TBuchung s = alt;
         s.SollHaben = f.haben ? '+' : '-';
@@ -170,7 +178,7 @@ Umwandlung BearbeitungUmwandeln(const Einstellungen& e, std::uint8_t modus, cons
     }
     if (modus != ModusGetaetigt && modus != ModusGeplant && modus != ModusDauerauftrag)
         throw std::invalid_argument("BearbeitungUmwandeln: Modus " + std::to_string(modus));
-    return Umwandeln(e, modus, f, alt, AenderNummern);
+    return Umwandeln(e, modus, f, alt, AenderNummern, gezeigterBetrag);
 }
 
 Umwandlung StartwertUmwandeln(bool haben, const std::string& betrag) {

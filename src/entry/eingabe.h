@@ -79,9 +79,10 @@ Umwandlung EingabeUmwandeln(const Einstellungen& e, std::uint8_t modus, const Ei
 
 // Edit dialog: the changed copy of `alt` for modes 0..4 (a move arrives as mode 1; 3 is taken
 // as 1). Nothing is written into the table here, so a failed conversion leaves the record as
-// it was.
+// it was. While the amount text is still `gezeigterBetrag` (what the dialog showed, in the
+// base currency), the stored amount is kept exactly.
 Umwandlung BearbeitungUmwandeln(const Einstellungen& e, std::uint8_t modus, const Eingabefelder& f,
-                                const TBuchung& alt);
+                                const TBuchung& alt, const std::optional<std::string>& gezeigterBetrag = std::nullopt);
 
 // The fields the new booking dialog opens with in a mode: value date today, "+", and for an
 // executed booking with statement data this year and today's statement date (the remembered

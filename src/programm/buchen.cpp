@@ -43,8 +43,8 @@ Umwandlung EingabeUebernehmen(Programmzustand& z, Umgebung& u, std::uint8_t modu
 }
 
 Umwandlung BearbeitungUebernehmen(Programmzustand& z, Umgebung& u, std::uint8_t modus, const Eingabefelder& f,
-                                  const TBuchung& alt) {
-    Umwandlung erg = BearbeitungUmwandeln(z.einstellungen, modus, f, alt);
+                                  const TBuchung& alt, const std::optional<std::string>& gezeigterBetrag) {
+    Umwandlung erg = BearbeitungUmwandeln(z.einstellungen, modus, f, alt, gezeigterBetrag);
     AuszugsdatumMerkenMelden(z, u, erg, FehlerBearbeitungAuszugsdatumMerken, "Registry-Fehler");
     return erg;
 }

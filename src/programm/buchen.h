@@ -21,7 +21,7 @@ Umwandlung EingabeUebernehmen(Programmzustand& z, Umgebung& u, std::uint8_t modu
                               const TBuchung& vorlage);
 // The conversion of the edit dialog; a statement date that cannot be stored is error 101.
 Umwandlung BearbeitungUebernehmen(Programmzustand& z, Umgebung& u, std::uint8_t modus, const Eingabefelder& f,
-                                  const TBuchung& alt);
+                                  const TBuchung& alt, const std::optional<std::string>& gezeigterBetrag = std::nullopt);
 
 // What entering a new booking came to.
 struct Eingabeergebnis {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "entry/eingabe.h"
+#include "basis/zahlenformat.h"
 #include "basis/datum.h"
 #include "basis/fehler.h"
 #include "ledger/kontodatei.h"
@@ -659,6 +660,40 @@ TEST(EingabefelderVorbelegen, JederModusOeffnetMitSeinenFeldern) {
         EXPECT_EQ(e.EBetrag, "");
         EXPECT_TRUE(e.haben);
         EXPECT_FALSE(e.euro);
+    }
+}
+
+}  // namespace
+}  // namespace verdalo
+
+namespace verdalo {
+namespace {
+
+// 10 EUR at 1.95583 is stored as 195583; the dialog shows "19,56". Editing anything else
+// must not round the stored amount to whole cents.
+TEST(BearbeitungUmwandeln, UnveraenderterBetragBleibtAufDasZehntausendstelGenau) {
+    Einstellungen e;
+    TBuchung alt = test::Satz(SatzGetaetigt, test::Tag(2026, 3, 1), 195583, '-', 2026, 3);
+    for (std::uint8_t modus : {std::uint8_t(ModusStartwert), std::uint8_t(ModusGetaetigt), std::uint8_t(ModusGeplant),
+                               std::uint8_t(ModusVerschieben), std::uint8_t(ModusDauerauftrag)}) {
+        SCOPED_TRACE(int(modus));
+        TBuchung satz = alt;
+        if (modus == ModusDauerauftrag) satz.Auszugsnr = 1, satz.Auszugsjahr = 1;
+        Eingabefelder f = BearbeitungsfelderAusSatz(satz, modus, e);
+        if (modus == ModusDauerauftrag) f.EAuszugsnr = "1";
+        if (modus != ModusStartwert && modus != ModusDauerauftrag) f.EAuszugsjahr = "2026";
+        const std::string gezeigt = f.EBetrag;
+        f.EVerwendungszweck = "geändert";
+        auto erg = BearbeitungUmwandeln(e, modus, f, satz, gezeigt);
+        ASSERT_TRUE(erg.satz) << (erg.fehler ? erg.fehler->text : "");
+        EXPECT_EQ(erg.satz->Betrag, 195583);
+        // A typed amount counts as typed, and so does the same text in euro.
+        f.EBetrag = "19,57";
+        EXPECT_EQ(BearbeitungUmwandeln(e, modus, f, satz, gezeigt).satz->Betrag, 195700);
+        f.EBetrag = gezeigt;
+        f.euro = true;
+        EXPECT_EQ(BearbeitungUmwandeln(e, modus, f, satz, gezeigt).satz->Betrag,
+                  BetragAusEingabe(*ZahlLesen(gezeigt), true, e.Eurokurs));
     }
 }
 
