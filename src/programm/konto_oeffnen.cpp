@@ -69,6 +69,11 @@ Tabellenanzeige TabellenFuellen(Programmzustand& z, double jetzt) {
     return a;
 }
 
+std::string MitKontoEndung(const std::string& datei) {
+    const std::filesystem::path p(datei);
+    return p.has_extension() || p.filename().empty() ? datei : datei + ".vrd";
+}
+
 std::string VollerPfad(const std::string& datei) {
     std::error_code ec;
     auto p = std::filesystem::absolute(datei, ec);
@@ -122,7 +127,14 @@ std::optional<Tabellenanzeige> NeuesKontoAnlegen(Programmzustand& z, Umgebung& u
         u.plattform.speichernDialog({"Neue Kontodateien anlegen", "Verdalo - Kontodateien|*.vrd", "vrd",
                                      PfadMitTrenner(u.pfade.daten)});
     if (!gewaehlt) return std::nullopt;
-    std::string pfad = VollerPfad(*gewaehlt);
+    std::string pfad = VollerPfad(MitKontoEndung(*gewaehlt));
+    // The new file starts empty, so an account of that name would lose every booking.
+    std::error_code ec;
+    if (std::filesystem::exists(pfad, ec) &&
+        !u.plattform.warnfrage("Die Kontodatei " + DateiText(pfad) +
+                               " gibt es schon. Wenn Sie dort ein neues Konto anlegen, werden alle ihre "
+                               "Buchungen gelöscht.\n\nWollen Sie die vorhandene Kontodatei wirklich leeren?"))
+        return std::nullopt;
     AllesOderNichts sicherung(z, AllesOderNichts::MitKontowahl);
     try {
         z.Anzahl = 0;

@@ -47,6 +47,9 @@ std::optional<Tabellenanzeige> LetztesKontoOeffnen(Programmzustand& z, Umgebung&
 // Updates the directory entry of the open account; failures are shown as general error.
 void KontoverzeichnisAktualisieren(Programmzustand& z, Umgebung& u);
 
+// A file name without an extension gets ".vrd".
+std::string MitKontoEndung(const std::string& datei);
+
 // Full, normalised path of a file as it is stored in "Datei" and the settings keys.
 std::string VollerPfad(const std::string& datei);
 

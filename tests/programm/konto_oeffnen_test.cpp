@@ -121,6 +121,32 @@ TEST_F(KontoOeffnen, KbOhneBegleitdateiMeldetFehlerUndOeffnetNichts) {
     EXPECT_TRUE(z.Kontodatei.empty());
 }
 
+// "giro" typed where giro.vrd exists: the file is emptied only after a Yes.
+TEST_F(KontoOeffnen, NeuesKontoLeertEineVorhandeneDateiNurNachNachfrage) {
+    const auto vorher = Lesen(giro);
+    ASSERT_FALSE(vorher.empty());
+    for (const std::string& eingabe : {giro, giro.substr(0, giro.size() - 4)}) {
+        t.plattform.dateiAntworten.push_back(eingabe);
+        t.plattform.antworten.push_back(false);
+        EXPECT_FALSE(NeuesKontoAnlegen(z, t.umgebung));
+        EXPECT_EQ(Lesen(giro), vorher) << eingabe;
+        ASSERT_FALSE(t.plattform.fragen.empty());
+        EXPECT_NE(t.plattform.fragen.back().find("gibt es schon"), std::string::npos);
+    }
+    EXPECT_TRUE(z.Kontodatei.empty());
+    t.plattform.dateiAntworten.push_back(giro.substr(0, giro.size() - 4));
+    t.plattform.antworten.push_back(true);
+    ASSERT_TRUE(NeuesKontoAnlegen(z, t.umgebung));
+    EXPECT_EQ(z.Kontodatei, giro);
+    EXPECT_TRUE(Lesen(giro).empty());
+    // A new name is created without a question.
+    const std::size_t fragen = t.plattform.fragen.size();
+    t.plattform.dateiAntworten.push_back(t.verzeichnis.datei("neu"));
+    ASSERT_TRUE(NeuesKontoAnlegen(z, t.umgebung));
+    EXPECT_EQ(z.Kontodatei, t.verzeichnis.datei("neu.vrd"));
+    EXPECT_EQ(t.plattform.fragen.size(), fragen);
+}
+
 TEST_F(KontoOeffnen, NeuesKontoUebernimmtDieKontoeinstellungenDesVorigen) {
     ASSERT_TRUE(BekanntesKontoOeffnen(z, t.umgebung, giro));
     auto neu = t.verzeichnis.datei("spar.vrd");
