@@ -10,6 +10,7 @@
 #include "support/test_fensterfuehrung.h"
 #include "support/testumgebung.h"
 #include "ui/main_window.h"
+#include "ui/programmfenster.h"
 #include "widgets/imp_stringgrid.h"
 
 namespace verdalo {
@@ -34,7 +35,9 @@ void HauptfensterKontoOeffnen(benchmark::State& state) {
         TabelleSetzen(z, saetze);
         KontodateiSpeichern(z, datei);
     }
-    TMainForm w(kontext);
+    Programmfenster programmfenster(kontext);
+    programmfenster.verbinden();
+    TMainForm& w = programmfenster.haupt();
     w.FormShow();
     for (auto _ : state) {
         t.registry.schreiben(KontoSchluessel(datei), "LM", Registrywert::Double(Tag(2026, 12, 12)));

@@ -28,6 +28,7 @@
 #include "programm/fehlermeldung.h"
 #include "programm/programmzustand.h"
 #include "programm/umgebung.h"
+#include "fenster/qtext.h"
 #include "platform/plattform.h"
 #include "platform/uhr.h"
 
@@ -35,14 +36,11 @@ namespace verdalo {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
-
 // The mask keeps its separators in text(); only dots and blanks means nothing was typed.
 std::string DatumsText(const QLineEdit* e) {
     const QString t = e->text();
     for (QChar c : t)
-        if (c != QLatin1Char('.') && c != QLatin1Char(' ')) return S(t);
+        if (c != QLatin1Char('.') && c != QLatin1Char(' ')) return Utf8Text(t);
     return {};
 }
 
@@ -82,7 +80,7 @@ void SollHabenGroesse(QListWidget* l) {
 }
 
 void Hinzufuegen(QComboBox* box, const std::string& text) {
-    const QString t = Q(text);
+    const QString t = QText(text);
     if (box->findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) box->addItem(t);
 }
 
@@ -236,15 +234,15 @@ void Buchungsformular::knoepfeSetzen(const std::vector<QPushButton*>& knoepfe, Q
 
 Eingabefelder Buchungsformular::felder() const {
     Eingabefelder f;
-    f.EAuszugsnr = S(f_.EAuszugsnr->text());
-    f.EAuszugsjahr = S(f_.EAuszugsjahr->currentText());
+    f.EAuszugsnr = Utf8Text(f_.EAuszugsnr->text());
+    f.EAuszugsjahr = Utf8Text(f_.EAuszugsjahr->currentText());
     f.EAuszugsdatum = DatumsText(f_.EAuszugsdatum);
     f.EWertdatum = DatumsText(f_.EWertdatum);
-    f.EBuchungsart = S(f_.EBuchungsart->currentText());
-    f.EAbsender = S(f_.EAbsender->currentText());
-    f.EVerwendungszweck = S(f_.EVerwendungszweck->currentText());
+    f.EBuchungsart = Utf8Text(f_.EBuchungsart->currentText());
+    f.EAbsender = Utf8Text(f_.EAbsender->currentText());
+    f.EVerwendungszweck = Utf8Text(f_.EVerwendungszweck->currentText());
     f.EBuchungsdatum = DatumsText(f_.EBuchungsdatum);
-    f.EBetrag = S(f_.EBetrag->text());
+    f.EBetrag = Utf8Text(f_.EBetrag->text());
     f.haben = f_.ESollHaben->item(0)->isSelected();
     f.euro = f_.RBEUR->isChecked();
     return f;
@@ -257,7 +255,7 @@ int Buchungsformular::aktuellesJahr() const {
     return tag ? tag->jahr : 0;
 }
 
-void Buchungsformular::datumZeigen(QLineEdit* feld, double datum) { feld->setText(Q(DatumText(datum))); }
+void Buchungsformular::datumZeigen(QLineEdit* feld, double datum) { feld->setText(QText(DatumText(datum))); }
 
 void Buchungsformular::jahreZeigen(const std::vector<int>& jahre, int gezeigt) {
     f_.EAuszugsjahr->clear();
@@ -269,7 +267,7 @@ void Buchungsformular::jahreZeigen(const std::vector<int>& jahre, int gezeigt) {
 void Buchungsformular::intervalleZeigen(std::uint16_t code) {
     f_.EAuszugsjahr->clear();
     for (const char* t : Intervalltexte) f_.EAuszugsjahr->addItem(QString::fromUtf8(t));
-    f_.EAuszugsjahr->setCurrentIndex(f_.EAuszugsjahr->findText(Q(IntervallText(code))));
+    f_.EAuszugsjahr->setCurrentIndex(f_.EAuszugsjahr->findText(QText(IntervallText(code))));
     jahrBreite(true);
 }
 
@@ -295,7 +293,7 @@ void Buchungsformular::sollHabenZeigen(bool haben) { f_.ESollHaben->setCurrentRo
 
 void Buchungsformular::waehrungZuruecksetzen() {
     Einrichtung e(*this);
-    f_.RBDM->setText(Q(k_.zustand.einstellungen.Waehrung));
+    f_.RBDM->setText(QText(k_.zustand.einstellungen.Waehrung));
     f_.RBDM->setChecked(true);
 }
 
@@ -386,8 +384,9 @@ void Buchungsformular::hinweiseZeigen(const std::vector<std::string>& hinweise) 
 
 void Buchungsformular::auszugsdatumNachschlagen(int fehlernummer, const char* fehlertext) {
     try {
-        auto datum = AuszugsdatumNachschlagen(k_.umgebung.registry, k_.zustand.Kontodatei,
-                                              S(f_.EAuszugsjahr->currentText()), S(f_.EAuszugsnr->text()));
+        auto datum =
+            AuszugsdatumNachschlagen(k_.umgebung.registry, k_.zustand.Kontodatei,
+                                     Utf8Text(f_.EAuszugsjahr->currentText()), Utf8Text(f_.EAuszugsnr->text()));
         if (datum) datumZeigen(f_.EAuszugsdatum, *datum);
     } catch (const RegistryFehler&) {
         FehlerMelden(k_.zustand, k_.umgebung.plattform, fehlernummer, fehlertext);
@@ -396,7 +395,7 @@ void Buchungsformular::auszugsdatumNachschlagen(int fehlernummer, const char* fe
 }
 
 void Buchungsformular::ausfuehrungstagPruefen(int fehlernummer) {
-    const std::string tag = S(f_.EAuszugsnr->text());
+    const std::string tag = Utf8Text(f_.EAuszugsnr->text());
     if (auto erste = AusfuehrungstagPruefen(tag, heute())) {
         datumZeigen(f_.EWertdatum, *erste);
         return;
@@ -415,8 +414,8 @@ void Buchungsformular::wertdatumVerlassen(std::uint8_t modus, int fehlernummer) 
         f_.EBuchungsdatum->setText(f_.EWertdatum->text());
     if (modus != ModusDauerauftrag) return;
     const std::string wert = DatumsText(f_.EWertdatum);
-    if (auto erste = ErsteAusfuehrungAusrichten(wert, S(f_.EAuszugsnr->text())))
-        f_.EWertdatum->setText(Q(*erste));
+    if (auto erste = ErsteAusfuehrungAusrichten(wert, Utf8Text(f_.EAuszugsnr->text())))
+        f_.EWertdatum->setText(QText(*erste));
     else {
         FehlerMelden(k_.zustand, k_.umgebung.plattform, fehlernummer, "Unzulässiges 1. Ausführungsdatum: " + wert);
         klickSperren();
@@ -424,13 +423,13 @@ void Buchungsformular::wertdatumVerlassen(std::uint8_t modus, int fehlernummer) 
 }
 
 void Buchungsformular::RBDMClick() {
-    if (auto t = BetragInBasisText(S(f_.EBetrag->text()), k_.zustand.einstellungen.Eurokurs))
-        f_.EBetrag->setText(Q(*t));
+    if (auto t = BetragInBasisText(Utf8Text(f_.EBetrag->text()), k_.zustand.einstellungen.Eurokurs))
+        f_.EBetrag->setText(QText(*t));
 }
 
 void Buchungsformular::RBEURClick() {
-    if (auto t = BetragInEuroText(S(f_.EBetrag->text()), k_.zustand.einstellungen.Eurokurs))
-        f_.EBetrag->setText(Q(*t));
+    if (auto t = BetragInEuroText(Utf8Text(f_.EBetrag->text()), k_.zustand.einstellungen.Eurokurs))
+        f_.EBetrag->setText(QText(*t));
 }
 
 QWidget* Buchungsformular::kettenglied(QObject* o) const {

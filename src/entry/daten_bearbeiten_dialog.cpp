@@ -9,21 +9,16 @@
 
 #include "basis/datum.h"
 #include "entry/eingabe.h"
-#include "basis/fehler.h"
 #include "programm/buchen.h"
 #include "programm/programmzustand.h"
 #include "programm/umgebung.h"
 #include "basis/zahlenformat.h"
 #include "basis/zeichensatz.h"
+#include "fenster/handler.h"
+#include "fenster/qtext.h"
 #include "platform/plattform.h"
 
 namespace verdalo {
-
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 TDatenBearbeitenF::TDatenBearbeitenF(Fensterkontext& kontext, QWidget* parent)
     : QDialog(parent), k_(kontext), formular_(new Buchungsformular(kontext, *this, *this)) {
@@ -110,21 +105,21 @@ void TDatenBearbeitenF::feldwerteZeigen(const TBuchung& b) {
     const Eingabefelder f = BearbeitungsfelderAusSatz(b, m, k_.zustand.einstellungen);
     // Fields the mode does not show stay as the set-up left them.
     auto zeigen = [](QLineEdit* feld, const std::string& text) {
-        if (!text.empty()) feld->setText(Q(text));
+        if (!text.empty()) feld->setText(QText(text));
     };
     zeigen(EAuszugsnr, f.EAuszugsnr);
     zeigen(EAuszugsdatum, f.EAuszugsdatum);
     if (m == ModusDauerauftrag) formular_->intervalleZeigen(b.Auszugsjahr);
     if (m != ModusStartwert) {
         zeigen(EWertdatum, f.EWertdatum);
-        EBuchungsart->setEditText(Q(f.EBuchungsart));
-        EAbsender->setEditText(Q(f.EAbsender));
-        EVerwendungszweck->setEditText(Q(f.EVerwendungszweck));
+        EBuchungsart->setEditText(QText(f.EBuchungsart));
+        EAbsender->setEditText(QText(f.EAbsender));
+        EVerwendungszweck->setEditText(QText(f.EVerwendungszweck));
         zeigen(EBuchungsdatum, f.EBuchungsdatum);
     }
     formular_->sollHabenZeigen(f.haben);
     // The field is in the base currency, "DM" being checked.
-    EBetrag->setText(Q(f.EBetrag));
+    EBetrag->setText(QText(f.EBetrag));
 }
 
 void TDatenBearbeitenF::BDatenHinzufuegenClick() {
@@ -139,21 +134,20 @@ void TDatenBearbeitenF::BDatenHinzufuegenClick() {
                             " ist nicht mehr in der Tabelle; es wurde nichts geändert.");
         return;
     }
-    try {
+    const bool geaendert = Ausfuehren(p, [&] {
         Umwandlung erg =
             BearbeitungUebernehmen(z, k_.umgebung, Bearbeitungsmodus, formular_->felder(), z.Buchungen[slot_]);
         if (erg.fehler || !erg.satz) {
             if (erg.fehler) formular_->fehlerZeigen(*erg.fehler);
-            return;
+            return false;
         }
         TBuchung satz = *erg.satz;
         satz.Satzart = Bearbeitungsmodus;
         BuchungAendern(z, k_.umgebung, slot_, satz);
         formular_->hinweiseZeigen(erg.hinweise);
-    } catch (const VerdaloFehler& f) {
-        p.allgemeinerFehler(f.what());
-        return;
-    }
+        return true;
+    });
+    if (!geaendert) return;
     erfolg_ = true;
     emit TabellenGeaendert();
     accept();

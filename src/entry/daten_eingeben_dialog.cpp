@@ -7,10 +7,10 @@
 #include <QShowEvent>
 
 #include "entry/eingabe.h"
-#include "basis/fehler.h"
 #include "programm/buchen.h"
 #include "programm/programmzustand.h"
 #include "programm/umgebung.h"
+#include "fenster/handler.h"
 #include "platform/plattform.h"
 
 namespace verdalo {
@@ -88,15 +88,14 @@ void TdatenEingebenF::EingabeZuruecksetzen() {
 }
 
 bool TdatenEingebenF::hinzufuegen() {
-    try {
+    const bool hinzugefuegt = Ausfuehren(k_.umgebung.plattform, [&] {
         Eingabeergebnis erg = NeueBuchungEingeben(k_.zustand, k_.umgebung, Eingabemodus, formular_->felder());
         if (erg.fehler) formular_->fehlerZeigen(*erg.fehler);
         if (!erg.hinzugefuegt) return false;
         formular_->hinweiseZeigen(erg.hinweise);
-    } catch (const VerdaloFehler& f) {
-        k_.umgebung.plattform.allgemeinerFehler(f.what());
-        return false;
-    }
+        return true;
+    });
+    if (!hinzugefuegt) return false;
     emit TabellenGeaendert();
     return true;
 }

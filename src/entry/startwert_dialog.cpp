@@ -11,11 +11,12 @@
 #include <QVBoxLayout>
 
 #include "entry/eingabe.h"
-#include "basis/fehler.h"
 #include "programm/fehlermeldung.h"
 #include "programm/buchen.h"
 #include "programm/programmzustand.h"
 #include "programm/umgebung.h"
+#include "fenster/handler.h"
+#include "fenster/qtext.h"
 #include "platform/plattform.h"
 
 namespace verdalo {
@@ -84,19 +85,17 @@ void TStartWertEingebenF::showEvent(QShowEvent* e) {
 void TStartWertEingebenF::BEingebenClick() {
     Programmzustand& z = k_.zustand;
     Plattform& p = k_.umgebung.plattform;
-    try {
+    const bool gespeichert = Ausfuehren(p, [&] {
         Eingabeergebnis erg =
-            StartwertEingeben(z, k_.umgebung, ESollHaben->item(0)->isSelected(), EBetrag->text().toStdString());
+            StartwertEingeben(z, k_.umgebung, ESollHaben->item(0)->isSelected(), Utf8Text(EBetrag->text()));
         if (erg.fehler) {
             FehlerMelden(z, p, erg.fehler->nummer, erg.fehler->text);
             EBetrag->setFocus();
             EBetrag->selectAll();
         }
-        if (!erg.hinzugefuegt) return;
-    } catch (const VerdaloFehler& f) {
-        p.allgemeinerFehler(f.what());
-        return;
-    }
+        return erg.hinzugefuegt;
+    });
+    if (!gespeichert) return;
     emit TabellenGeaendert();
     accept();
 }

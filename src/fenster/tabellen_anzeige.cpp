@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+#include "fenster/qtext.h"
 #include "widgets/imp_stringgrid.h"
 
 namespace verdalo {
@@ -28,7 +29,7 @@ void SpaltenAnwenden(TImpStringgrid& grid, const GridInhalt& inhalt, const QFont
         c.ResetToDefaults();
         c.setAlignment(QtAusrichtung(s.zellAusrichtung));
         c.Title().setAlignment(QtAusrichtung(s.titelAusrichtung));
-        c.Title().setCaption(QString::fromStdString(s.titel));
+        c.Title().setCaption(QText(s.titel));
         if (s.grau) {
             c.setColor(QColor(0x80, 0x80, 0x80));
             c.setFontColor(Qt::white);

@@ -19,7 +19,8 @@
 #include <QVBoxLayout>
 #include <tuple>
 
-#include "basis/fehler.h"
+#include "fenster/handler.h"
+#include "fenster/qtext.h"
 #include "programm/fehlermeldung.h"
 #include "programm/programmzustand.h"
 #include "ledger/sortierung.h"
@@ -32,7 +33,7 @@
 namespace verdalo {
 
 QValidator::State GrossschreibValidator::validate(QString& input, int&) const {
-    input = QString::fromStdString(Grossbuchstaben(input.toStdString()));
+    input = QText(Grossbuchstaben(Utf8Text(input)));
     return Acceptable;
 }
 
@@ -43,9 +44,6 @@ void PasswortfeldEinrichten(QLineEdit& feld) {
 }
 
 namespace {
-
-std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QLabel* Erklaerung(const QString& text) {
     auto* l = new QLabel(text);
@@ -142,10 +140,10 @@ TOptionenF::TOptionenF(Fensterkontext& kontext, QWidget* parent) : QDialog(paren
     schriftWaehlen = [this](const std::string& name, int groesse)
         -> std::optional<std::pair<std::string, int>> {
         bool ok = false;
-        QFont f = QFontDialog::getFont(&ok, QFont(Q(name), groesse), this, QString(),
+        QFont f = QFontDialog::getFont(&ok, QFont(QText(name), groesse), this, QString(),
                                        QFontDialog::ScalableFonts);
         if (!ok) return std::nullopt;
-        return std::make_pair(f.family().toStdString(), f.pointSize());
+        return std::make_pair(Utf8Text(f.family()), f.pointSize());
     };
 
     auto* haupt = new QVBoxLayout(this);
@@ -353,11 +351,11 @@ void TOptionenF::showEvent(QShowEvent* e) {
 void TOptionenF::FormShow() { anzeigen(OptionenLaden(k_.zustand.einstellungen)); }
 
 void TOptionenF::anzeigen(const Optionenfelder& f) {
-    EZinsen->setText(Q(f.EZinsen));
-    ESollzinsen->setText(Q(f.ESollzinsen));
-    EWaehrung->setText(Q(f.EWaehrung));
-    EEurokurs->setText(Q(f.EEurokurs));
-    EStartbild->setText(Q(f.EStartbild));
+    EZinsen->setText(QText(f.EZinsen));
+    ESollzinsen->setText(QText(f.ESollzinsen));
+    EWaehrung->setText(QText(f.EWaehrung));
+    EEurokurs->setText(QText(f.EEurokurs));
+    EStartbild->setText(QText(f.EStartbild));
     const std::tuple<bool, QRadioButton*, QRadioButton*> paare[] = {
         {f.RBStatuszAn, RBStatuszAn, RBStatuszAus},
         {f.RBAuszugsdatAn, RBAuszugsdatAn, RBAuszugsdatAus},
@@ -375,12 +373,12 @@ void TOptionenF::anzeigen(const Optionenfelder& f) {
     // The toggled signal only fires on a change; the first show must set these itself.
     Panel2->setVisible(f.RBPWan);
     auszugsdatenUmgeschaltet(f.RBAuszugsdatAn);
-    EZeilenabGet->setText(Q(f.EZeilenabGet));
-    EZeilenabGep->setText(Q(f.EZeilenabGep));
-    EHorKorr->setText(Q(f.EHorKorr));
-    EVerKorr->setText(Q(f.EVerKorr));
-    EPW1->setText(Q(f.EPW1));
-    EPW2->setText(Q(f.EPW2));
+    EZeilenabGet->setText(QText(f.EZeilenabGet));
+    EZeilenabGep->setText(QText(f.EZeilenabGep));
+    EHorKorr->setText(QText(f.EHorKorr));
+    EVerKorr->setText(QText(f.EVerKorr));
+    EPW1->setText(QText(f.EPW1));
+    EPW2->setText(QText(f.EPW2));
     // After the statement switch above chose its key: the stored one wins.
     switch (f.sortierung) {
         case Sortierschluessel::Auszugsnummer: RBSortByAuszugsnr->setChecked(true); break;
@@ -391,11 +389,11 @@ void TOptionenF::anzeigen(const Optionenfelder& f) {
 
 Optionenfelder TOptionenF::felder() const {
     Optionenfelder f;
-    f.EZinsen = Text(EZinsen);
-    f.ESollzinsen = Text(ESollzinsen);
-    f.EWaehrung = Text(EWaehrung);
-    f.EEurokurs = Text(EEurokurs);
-    f.EStartbild = Text(EStartbild);
+    f.EZinsen = Utf8Text(EZinsen->text());
+    f.ESollzinsen = Utf8Text(ESollzinsen->text());
+    f.EWaehrung = Utf8Text(EWaehrung->text());
+    f.EEurokurs = Utf8Text(EEurokurs->text());
+    f.EStartbild = Utf8Text(EStartbild->text());
     f.RBStatuszAn = RBStatuszAn->isChecked();
     f.RBAuszugsdatAn = RBAuszugsdatAn->isChecked();
     f.RBBuchungsdatAn = RBBuchungsdatAn->isChecked();
@@ -403,16 +401,16 @@ Optionenfelder TOptionenF::felder() const {
     f.RBKontostDruAn = RBKontostDruAn->isChecked();
     f.RBSummeGetAn = RBSummeGetAn->isChecked();
     f.RBSummeGepAn = RBSummeGepAn->isChecked();
-    f.EZeilenabGet = Text(EZeilenabGet);
+    f.EZeilenabGet = Utf8Text(EZeilenabGet->text());
     f.RBSortGetAuf = RBSortGetAuf->isChecked();
-    f.EZeilenabGep = Text(EZeilenabGep);
+    f.EZeilenabGep = Utf8Text(EZeilenabGep->text());
     f.RBSortGepAuf = RBSortGepAuf->isChecked();
     f.RBTabGepan = RBTabGepan->isChecked();
-    f.EHorKorr = Text(EHorKorr);
-    f.EVerKorr = Text(EVerKorr);
+    f.EHorKorr = Utf8Text(EHorKorr->text());
+    f.EVerKorr = Utf8Text(EVerKorr->text());
     f.RBPWan = RBPWan->isChecked();
-    f.EPW1 = Text(EPW1);
-    f.EPW2 = Text(EPW2);
+    f.EPW1 = Utf8Text(EPW1->text());
+    f.EPW2 = Utf8Text(EPW2->text());
     f.sortierung = RBSortByWertdat->isChecked()      ? Sortierschluessel::Wertdatum
                    : RBSortByAuszugsdat->isChecked() ? Sortierschluessel::Auszugsdatum
                                                      : Sortierschluessel::Auszugsnummer;
@@ -447,7 +445,7 @@ bool TOptionenF::eventFilter(QObject* o, QEvent* e) {
 
 bool TOptionenF::EPW2Exit() {
     if (vergleicht_) return true;
-    if (PasswortUebernehmen(Text(EPW1), Text(EPW2), k_.zustand.einstellungen)) return true;
+    if (PasswortUebernehmen(Utf8Text(EPW1->text()), Utf8Text(EPW2->text()), k_.zustand.einstellungen)) return true;
     passwortFehlerZeigen();
     return false;
 }
@@ -485,12 +483,10 @@ void TOptionenF::SBOKClick() {
     if (erg.passwortVerschieden) passwortFehlerZeigen();
     for (const Optionenfehler& f : erg.fehler) FehlerMelden(z, p, f.nummer, f.text);
     if (!erg.passwortVerschieden && !erg.fehler.empty()) fehlerfeldZeigen(erg.fehler.front().feld);
-    try {
+    Ausfuehren(p, [&] {
         BuchungenSortieren(z, z.einstellungen);
         EinstellungenSchreiben(z, k_.umgebung.registry, p);
-    } catch (const VerdaloFehler& f) {
-        p.allgemeinerFehler(f.what());
-    }
+    });
     emit EinstellungenGeaendert();
     if (erg.schliessen) accept();
 }

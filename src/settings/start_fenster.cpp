@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "fenster/qtext.h"
 #include "programm/programmzustand.h"
 #include "settings/optionen_dialog.h"
 #include "settings/passwort.h"
@@ -108,7 +109,7 @@ void TStartF::Timer1Timer() {
 }
 
 void TStartF::Button1Click() {
-    if (!PasswortRichtig(Edit1->text().toStdString(), k_.zustand.einstellungen)) return;
+    if (!PasswortRichtig(Utf8Text(Edit1->text()), k_.zustand.einstellungen)) return;
     gegeben_ = true;
     accept();
 }

@@ -12,7 +12,6 @@
 #include "entry/daten_bearbeiten_dialog.h"
 #include "entry/daten_eingeben_dialog.h"
 #include "entry/eingabe.h"
-#include "basis/fehler.h"
 #include "programm/fehlermeldung.h"
 #include "programm/buchen.h"
 #include "programm/programmzustand.h"
@@ -20,7 +19,9 @@
 #include "programm/umgebung.h"
 #include "platform/plattform.h"
 #include "standing/dauerauftragstabelle.h"
+#include "fenster/handler.h"
 #include "fenster/tabellen_anzeige.h"
+#include "fenster/tabellenschrift.h"
 #include "widgets/imp_stringgrid.h"
 
 namespace verdalo {
@@ -113,9 +114,7 @@ void TMonthlyF::paintEvent(QPaintEvent*) {
 
 void TMonthlyF::FormShow() {
     const Einstellungen& e = kontext_.zustand.einstellungen;
-    QFont schrift(QString::fromStdString(e.FontName));
-    schrift.setPointSize(e.FontSize > 0 ? e.FontSize : 9);
-    GridAnwenden(*Stringgrid1, DauerauftragsTabelle(kontext_.zustand, kontext_.zustand.einstellungen), schrift);
+    GridAnwenden(*Stringgrid1, DauerauftragsTabelle(kontext_.zustand, e), Tabellenschrift(e));
 }
 
 bool TMonthlyF::keineDaten() const { return Stringgrid1->RowCount() < 2 || Stringgrid1->Cells(0, 1).isEmpty(); }
@@ -147,12 +146,7 @@ void TMonthlyF::SBLoeschenClick() {
     const std::size_t slot = SlotFuerModus(z, ModusDauerauftrag, std::max(1, Stringgrid1->Row()));
     if (slot == 0) return;
     if (!p.warnfrage("Wollen Sie wirklich den aktuellen Datensatz löschen?")) return;
-    try {
-        DauerauftragLoeschen(z, slot);
-    } catch (const VerdaloFehler& f) {
-        p.allgemeinerFehler(f.what());
-        return;
-    }
+    if (!Ausfuehren(p, [&] { DauerauftragLoeschen(z, slot); })) return;
     emit TabellenGeaendert();
     FormShow();
 }

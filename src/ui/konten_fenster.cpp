@@ -7,7 +7,8 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "basis/fehler.h"
+#include "fenster/handler.h"
+#include "fenster/qtext.h"
 #include "programm/umgebung.h"
 #include "basis/zahlenformat.h"
 #include "basis/zeichensatz.h"
@@ -17,7 +18,7 @@
 namespace verdalo {
 
 namespace {
-QString AusCp1252(const std::string& cp1252) { return QString::fromStdString(Cp1252ZuUtf8(cp1252)); }
+QString AusCp1252(const std::string& cp1252) { return QText(Cp1252ZuUtf8(cp1252)); }
 
 constexpr std::array<const char*, 4> Titel{"Kontobezeichnung", "Kontonummer", "Kontostand", "Dateiname"};
 constexpr std::array<int, 4> Breiten{200, 75, 100, 300};
@@ -64,15 +65,15 @@ void TKontenF::showEvent(QShowEvent* e) {
 }
 
 void TKontenF::ladenUndFuellen() {
-    try {
-        verzeichnis_ = KontenLaden(kontext_.umgebung.pfade.kontenverzeichnis());
-    } catch (const VerdaloFehler& f) {
-        verzeichnis_ = {};
-        SG1Fuellen();
-        kontext_.umgebung.plattform.allgemeinerFehler(f.what());
-        return;
-    }
-    SG1Fuellen();
+    // An unreadable directory leaves the list empty behind the message.
+    const bool geladen = Ausfuehren(
+        kontext_.umgebung.plattform,
+        [this] { verzeichnis_ = KontenLaden(kontext_.umgebung.pfade.kontenverzeichnis()); },
+        [this] {
+            verzeichnis_ = {};
+            SG1Fuellen();
+        });
+    if (geladen) SG1Fuellen();
 }
 
 void TKontenF::SG1Fuellen() {
@@ -85,7 +86,7 @@ void TKontenF::SG1Fuellen() {
         SG1->setCells(0, n, AusCp1252(e.Kontobezeichnung.text()));
         SG1->setCells(1, n, AusCp1252(e.Kontonummer.text()));
         SG1->setCells(2, n,
-                      QString::fromStdString(ZahlFormatieren(static_cast<long double>(e.Kontostand) / 10000, 2, 8)));
+                      QText(ZahlFormatieren(static_cast<long double>(e.Kontostand) / 10000, 2, 8)));
         SG1->setCells(3, n, AusCp1252(e.Dateiname.text()));
     }
 }
@@ -106,11 +107,8 @@ void TKontenF::SpeedButton6Click() {
     if (r < 1 || r > static_cast<int>(tabelle.size())) return;
     if (!kontext_.umgebung.plattform.warnfrage("Wollen Sie wirklich den aktuellen Datensatz löschen?")) return;
     tabelle[static_cast<std::size_t>(r - 1)].Belegt = 0;
-    try {
-        KontenSpeichern(kontext_.umgebung.pfade.kontenverzeichnis(), verzeichnis_);
-    } catch (const VerdaloFehler& f) {
-        kontext_.umgebung.plattform.allgemeinerFehler(f.what());
-    }
+    Ausfuehren(kontext_.umgebung.plattform,
+               [this] { KontenSpeichern(kontext_.umgebung.pfade.kontenverzeichnis(), verzeichnis_); });
     ladenUndFuellen();
 }
 

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 
 #include "basis/datum.h"
-#include "basis/fehler.h"
 #include "programm/fehlermeldung.h"
 #include "ledger/kontenverzeichnis.h"
 #include "programm/konto_oeffnen.h"
@@ -25,7 +24,10 @@
 #include "standing/monthly_window.h"
 #include "ui/info_fenster.h"
 #include "ui/konten_fenster.h"
+#include "fenster/handler.h"
+#include "fenster/qtext.h"
 #include "fenster/tabellen_anzeige.h"
+#include "fenster/tabellenschrift.h"
 #include "widgets/imp_stringgrid.h"
 
 namespace verdalo {
@@ -54,13 +56,6 @@ void TMainForm::setNebenfenster(const Nebenfenster& n) {
 }
 
 bool TMainForm::kontoOffen() const { return !GroupBox1->isHidden(); }
-
-QFont TMainForm::tabellenSchrift() const {
-    const Einstellungen& e = k_.zustand.einstellungen;
-    QFont f(QString::fromStdString(e.FontName));
-    f.setPointSize(e.FontSize > 0 ? e.FontSize : 9);
-    return f;
-}
 
 void TMainForm::FormShow() {
     Programmzustand& z = k_.zustand;
@@ -108,7 +103,7 @@ void TMainForm::kontenMenueFuellen() {
     KontenMenu->clear();
     const auto dateien = KontendateienImVerzeichnis(k_.zustand.einstellungen.Pfad);
     for (const std::string& datei : dateien) {
-        const QString name = QString::fromStdString(datei);
+        const QString name = QText(datei);
         KontenMenu->addAction(name, this, [this, name] { MenuClick(name); });
     }
     if (dateien.empty()) KontenMenu->addAction("(keine Kontodateien im Datenverzeichnis)")->setEnabled(false);
@@ -128,11 +123,11 @@ void TMainForm::nachKontoOeffnen(const std::optional<Tabellenanzeige>& a) {
 void TMainForm::ffnen1Click() { nachKontoOeffnen(KontoOeffnenUeberDialog(k_.zustand, k_.umgebung)); }
 
 void TMainForm::MenuClick(const QString& dateiname) {
-    nachKontoOeffnen(BekanntesKontoOeffnen(k_.zustand, k_.umgebung, dateiname.toStdString()));
+    nachKontoOeffnen(BekanntesKontoOeffnen(k_.zustand, k_.umgebung, Utf8Text(dateiname)));
 }
 
 void TMainForm::KontoAusVerzeichnisOeffnen(const QString& pfad) {
-    nachKontoOeffnen(BekanntesKontoOeffnen(k_.zustand, k_.umgebung, pfad.toStdString()));
+    nachKontoOeffnen(BekanntesKontoOeffnen(k_.zustand, k_.umgebung, Utf8Text(pfad)));
 }
 
 void TMainForm::KontenMenuZeigen() {
@@ -153,8 +148,8 @@ void TMainForm::Neu3Click() {
 
 void TMainForm::anzeigen(const Tabellenanzeige& a) {
     letzteAnzeige_ = a;
-    GroupBox1->setTitle(QString::fromStdString(a.gruppe1Titel));
-    const QString waehrung = QString::fromStdString(a.waehrung);
+    GroupBox1->setTitle(QText(a.gruppe1Titel));
+    const QString waehrung = QText(a.waehrung);
     RBDMBetrag->setText(waehrung);
     RBDMKontostand->setText(waehrung);
     const Waehrungsanzeige& w = k_.zustand.anzeige;
@@ -165,7 +160,7 @@ void TMainForm::anzeigen(const Tabellenanzeige& a) {
     PSummeG->setVisible(a.PSummeG);
     PSummeZ->setVisible(a.PSummeZ);
     PSummeL->setVisible(a.PSummeL);
-    const QFont schrift = tabellenSchrift();
+    const QFont schrift = Tabellenschrift(k_.zustand.einstellungen);
     GridAnwenden(*Stringgrid1, a.Stringgrid1, schrift);
     GridAnwenden(*StringGrid2, a.StringGrid2, schrift);
     panelsPlatzieren();
@@ -173,14 +168,14 @@ void TMainForm::anzeigen(const Tabellenanzeige& a) {
 }
 
 void TMainForm::summenAnzeigen(const Summenanzeige& s) {
-    ESumme->setText(QString::fromStdString(s.ESumme));
-    ESumme2->setText(QString::fromStdString(s.ESumme2));
-    LSummeGes->setText(QString::fromStdString(s.LSummeGes));
-    EGesSumme->setText(QString::fromStdString(s.EGesSumme));
+    ESumme->setText(QText(s.ESumme));
+    ESumme2->setText(QText(s.ESumme2));
+    LSummeGes->setText(QText(s.LSummeGes));
+    EGesSumme->setText(QText(s.EGesSumme));
     LSummeGes->setVisible(s.gesamtSichtbar);
     EGesSumme->setVisible(s.gesamtSichtbar);
-    LSummeH->setText(QString::fromStdString(s.LSummeH));
-    STSummeH->setText(QString::fromStdString(s.STSummeH));
+    LSummeH->setText(QText(s.LSummeH));
+    STSummeH->setText(QText(s.STSummeH));
 }
 
 void TMainForm::TabellenFuellen() {
@@ -204,7 +199,7 @@ void TMainForm::spaltenbreiten1Gemerkt() {
     for (int i = 0; i < Stringgrid1->ColCount(); ++i) breiten.push_back(Stringgrid1->ColWidths(i));
     Spaltenbreiten1Merken(k_.zustand.einstellungen, breiten);
     Spaltenlayout1(k_.zustand.einstellungen, letzteAnzeige_.Stringgrid1, letzteAnzeige_);
-    SpaltenAnwenden(*Stringgrid1, letzteAnzeige_.Stringgrid1, tabellenSchrift());
+    SpaltenAnwenden(*Stringgrid1, letzteAnzeige_.Stringgrid1, Tabellenschrift(k_.zustand.einstellungen));
     panelsPlatzieren();
 }
 
@@ -213,12 +208,12 @@ void TMainForm::spaltenbreiten2Gemerkt() {
     for (int i = 0; i < StringGrid2->ColCount(); ++i) breiten.push_back(StringGrid2->ColWidths(i));
     Spaltenbreiten2Merken(k_.zustand.einstellungen, breiten);
     Spaltenlayout2(k_.zustand.einstellungen, letzteAnzeige_.StringGrid2);
-    SpaltenAnwenden(*StringGrid2, letzteAnzeige_.StringGrid2, tabellenSchrift());
+    SpaltenAnwenden(*StringGrid2, letzteAnzeige_.StringGrid2, Tabellenschrift(k_.zustand.einstellungen));
 }
 
 void TMainForm::Timer1Timer() {
     const double jetzt = k_.umgebung.uhr.jetzt();
-    StatusPanel[0]->setText(QString::fromStdString(DatumText(jetzt)));
+    StatusPanel[0]->setText(QText(DatumText(jetzt)));
     const double bruch = jetzt - std::floor(jetzt);
     const int sekunden = static_cast<int>(std::lround(bruch * 86400.0)) % 86400;
     StatusPanel[1]->setText(QString::asprintf("%02d:%02d:%02d", sekunden / 3600, sekunden / 60 % 60, sekunden % 60));
@@ -239,12 +234,7 @@ void TMainForm::loeschen(TImpStringgrid* grid, bool geplant, int fehlernummer) {
     const std::size_t slot = SlotDerZeile(z, std::max(1, grid->Row()), geplant);
     if (slot == 0) return;
     if (!u.plattform.warnfrage("Wollen Sie wirklich den aktuellen Datensatz löschen?")) return;
-    try {
-        BuchungLoeschen(z, slot);
-    } catch (const VerdaloFehler& f) {
-        u.plattform.allgemeinerFehler(f.what());
-        return;
-    }
+    if (!Ausfuehren(u.plattform, [&] { BuchungLoeschen(z, slot); })) return;
     TabellenFuellen();
 }
 

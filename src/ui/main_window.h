@@ -128,7 +128,6 @@ private:
     void bearbeitenOeffnen(std::uint8_t modus, int zeile);
     void loeschen(TImpStringgrid* grid, bool geplant, int fehlernummer);
     void nachKontoOeffnen(const std::optional<Tabellenanzeige>& a);
-    QFont tabellenSchrift() const;
 
     Fensterkontext& k_;
     Nebenfenster neben_;

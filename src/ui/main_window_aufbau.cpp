@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "fenster/tabellenschrift.h"
 #include "programm/programmzustand.h"
 #include "programm/umgebung.h"
 #include "platform/plattform.h"
@@ -346,7 +347,7 @@ void TMainForm::FormResize() {
     PSummeZ->setGeometry(rechts, 80, spalte, 26);
     PSummeL->setGeometry(rechts, 112, spalte, 44);
 
-    QFont schrift = tabellenSchrift();
+    const QFont schrift = Tabellenschrift(k_.zustand.einstellungen);
     Stringgrid1->setFont(schrift);
     StringGrid2->setFont(schrift);
 }

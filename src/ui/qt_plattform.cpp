@@ -8,14 +8,13 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include "fenster/qtext.h"
 #include "ui/fehler_dialog.h"
 #include "ui/hilfefenster.h"
 
 namespace verdalo {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 std::string Dateiname(const QString& pfad) { return QFile::encodeName(pfad).toStdString(); }
 }  // namespace
 
@@ -34,15 +33,16 @@ void QtPlattform::setzen(QWidget* hauptfenster, TFehlerF* fehlerDialog, Hilfefen
 void QtPlattform::fehlerDialog(int nummer, const std::string& text) {
     if (!fehler_) {
         // Before the windows exist the message must still reach the user.
-        QMessageBox::critical(eltern(), "Fehlermeldung", QString("Fehlernummer: %1\n\n%2").arg(QString::number(nummer), Q(text)));
+        QMessageBox::critical(eltern(), "Fehlermeldung",
+                              QString("Fehlernummer: %1\n\n%2").arg(QString::number(nummer), QText(text)));
         return;
     }
-    fehler_->anzeigen(nummer, Q(text));
+    fehler_->anzeigen(nummer, QText(text));
     fehler_->exec();
 }
 
 bool QtPlattform::warnfrage(const std::string& text) {
-    QMessageBox box(QMessageBox::Warning, "Warnung", Q(text), QMessageBox::Yes | QMessageBox::No, eltern());
+    QMessageBox box(QMessageBox::Warning, "Warnung", QText(text), QMessageBox::Yes | QMessageBox::No, eltern());
     box.button(QMessageBox::Yes)->setText("Ja");
     box.button(QMessageBox::No)->setText("Nein");
     // A question before deleting: Enter alone must not delete.
@@ -51,15 +51,15 @@ bool QtPlattform::warnfrage(const std::string& text) {
 }
 
 void QtPlattform::meldung(const std::string& text) {
-    QMessageBox::information(eltern(), "Verdalo - Finanzverwaltung", Q(text));
+    QMessageBox::information(eltern(), "Verdalo - Finanzverwaltung", QText(text));
 }
 
 void QtPlattform::allgemeinerFehler(const std::string& text) {
-    QMessageBox::critical(eltern(), "Verdalo - Fehler", Q(text));
+    QMessageBox::critical(eltern(), "Verdalo - Fehler", QText(text));
 }
 
 std::optional<std::string> QtPlattform::oeffnenDialog(const DateiDialog& d) {
-    QString datei = QFileDialog::getOpenFileName(eltern(), Q(d.titel), Q(d.verzeichnis), QtFilter(d.filter));
+    QString datei = QFileDialog::getOpenFileName(eltern(), QText(d.titel), QText(d.verzeichnis), QtFilter(d.filter));
     if (datei.isEmpty()) return std::nullopt;
     if (!QFileInfo::exists(datei)) {
         QString mit = MitEndung(datei, d.standardEndung);
@@ -69,14 +69,14 @@ std::optional<std::string> QtPlattform::oeffnenDialog(const DateiDialog& d) {
 }
 
 std::optional<std::string> QtPlattform::speichernDialog(const DateiDialog& d) {
-    QString datei = QFileDialog::getSaveFileName(eltern(), Q(d.titel), Q(d.verzeichnis), QtFilter(d.filter));
+    QString datei = QFileDialog::getSaveFileName(eltern(), QText(d.titel), QText(d.verzeichnis), QtFilter(d.filter));
     if (datei.isEmpty()) return std::nullopt;
     return Dateiname(MitEndung(datei, d.standardEndung));
 }
 
 void QtPlattform::hilfe(const std::string& thema) {
     if (!hilfe_) return;
-    hilfe_->themaZeigen(Q(thema));
+    hilfe_->themaZeigen(QText(thema));
     QWidget* modal = QApplication::activeModalWidget();
     const Qt::WindowModality noetig = modal && modal != hilfe_ ? Qt::ApplicationModal : Qt::NonModal;
     if (hilfe_->windowModality() != noetig) {
@@ -90,7 +90,7 @@ void QtPlattform::hilfe(const std::string& thema) {
 }
 
 QString QtPlattform::QtFilter(const std::string& filter) {
-    const QStringList teile = Q(filter).split('|');
+    const QStringList teile = QText(filter).split('|');
     QStringList filterListe;
     for (qsizetype i = 0; i < teile.size(); i += 2) {
         const QString name = teile[i].trimmed();
@@ -108,9 +108,9 @@ QString QtPlattform::QtFilter(const std::string& filter) {
 
 QString QtPlattform::MitEndung(const QString& datei, const std::string& endung) {
     if (datei.isEmpty() || endung.empty()) return datei;
-    if (datei.endsWith('.')) return datei + Q(endung);
+    if (datei.endsWith('.')) return datei + QText(endung);
     if (!QFileInfo(datei).suffix().isEmpty()) return datei;
-    return datei + '.' + Q(endung);
+    return datei + '.' + QText(endung);
 }
 
 }  // namespace verdalo

@@ -8,9 +8,10 @@
 #include <string>
 
 #include "basis/zeichensatz.h"
+#include "fenster/qtext.h"
 
 // Readable failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << verdalo::Utf8Text(s) << '"'; }
 
 namespace verdalo::test {
 

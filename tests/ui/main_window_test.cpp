@@ -10,10 +10,9 @@
 #include "support/testumgebung.h"
 #include "entry/daten_bearbeiten_dialog.h"
 #include "entry/daten_eingeben_dialog.h"
-#include "entry/startwert_dialog.h"
-#include "standing/monthly_window.h"
 #include "ui/konten_fenster.h"
 #include "ui/main_window.h"
+#include "ui/programmfenster.h"
 #include "widgets/imp_stringgrid.h"
 
 namespace verdalo {
@@ -26,7 +25,8 @@ protected:
     Testumgebung t;
     TestFensterfuehrung fenster;
     Fensterkontext kontext{t.zustand, t.umgebung, fenster};
-    std::unique_ptr<TMainForm> w;
+    std::unique_ptr<Programmfenster> programm;
+    TMainForm* w = nullptr;
 
     std::string Konto(const std::string& name, const std::vector<TBuchung>& saetze) {
         std::string pfad = t.verzeichnis.datei(name);
@@ -43,8 +43,10 @@ protected:
                                   Satz(SatzGetaetigt, Tag(2026, 12, 2), 250000, '+', 2026, 6, "Oma", "Geschenk"),
                                   Satz(SatzGeplant, Tag(2026, 12, 24), 100000, '-', 0, 1, "Laden", "Baum")});
     }
+    // The main window starts on its own; the dialogs are connected afterwards where a test needs them.
     void Starten() {
-        w = std::make_unique<TMainForm>(kontext);
+        programm = std::make_unique<Programmfenster>(kontext);
+        w = &programm->haupt();
         w->FormShow();
     }
     void LetztesKonto(const std::string& pfad) {
@@ -232,8 +234,8 @@ TEST_F(Hauptfenster, KontenMenueListetDieKontodateienUndZeigtDasVerzeichnis) {
     Konto("spar.vrd", {});
     Schreiben(t.verzeichnis.datei("notiz.txt"), {});
     Starten();
-    TKontenF konten(kontext, w.get());
-    w->setNebenfenster({nullptr, nullptr, &konten, nullptr});
+    programm->verbinden();
+    TKontenF& konten = programm->konten();
     QStringList namen;
     for (QAction* a : w->KontenMenu->actions()) namen << a->text();
     EXPECT_EQ(namen, (QStringList{"giro.vrd", "spar.vrd"}));
@@ -280,19 +282,7 @@ TEST_F(Hauptfenster, SpaeterFolgendeFunktionenSindGesperrtMitHinweis) {
 // The booking windows, opened with their mode and the selected row.
 class HauptfensterDialoge : public Hauptfenster {
 protected:
-    std::unique_ptr<TdatenEingebenF> eingeben;
-    std::unique_ptr<TDatenBearbeitenF> bearbeiten;
-    std::unique_ptr<TStartWertEingebenF> startwert;
-    std::unique_ptr<TMonthlyF> monthly;
-
-    void MitDialogen() {
-        eingeben = std::make_unique<TdatenEingebenF>(kontext, w.get());
-        bearbeiten = std::make_unique<TDatenBearbeitenF>(kontext, w.get());
-        startwert = std::make_unique<TStartWertEingebenF>(kontext, w.get());
-        monthly = std::make_unique<TMonthlyF>(kontext, eingeben.get(), bearbeiten.get(), w.get());
-        w->setNebenfenster({nullptr, nullptr, nullptr, nullptr, eingeben.get(), bearbeiten.get(), startwert.get(),
-                            monthly.get()});
-    }
+    void MitDialogen() { programm->verbinden(); }
 };
 
 TEST_F(HauptfensterDialoge, KnoepfeOeffnenDieDialogeImRichtigenModus) {
@@ -356,7 +346,7 @@ TEST_F(HauptfensterDialoge, UebertragenMitBuchungsdatumZeigtDenDialog) {
     MitDialogen();
     QTest::mouseClick(w->SBDatenVerschieben, Qt::LeftButton);
     ASSERT_EQ(fenster.gezeigt, (std::vector<QString>{"TDatenBearbeitenF"}));
-    EXPECT_EQ(bearbeiten->Bearbeitungsmodus, 3);
+    EXPECT_EQ(programm->bearbeiten().Bearbeitungsmodus, 3);
     EXPECT_EQ(w->StringGrid2->Cells(2, 1), "Laden");  // nothing moved without the user
 }
 

@@ -18,6 +18,7 @@
 #include "support/test_fensterfuehrung.h"
 #include "support/testumgebung.h"
 #include "ui/main_window.h"
+#include "ui/programmfenster.h"
 #include "widgets/imp_stringgrid.h"
 
 namespace verdalo {
@@ -29,14 +30,11 @@ struct Programm {
     Testumgebung& t;
     TestFensterfuehrung fenster;
     Fensterkontext kontext{t.zustand, t.umgebung, fenster};
-    TMainForm haupt{kontext};
-    TStartWertEingebenF startwert{kontext, &haupt};
-    TDatenBearbeitenF bearbeiten{kontext, &haupt};
-    TdatenEingebenF eingeben{kontext, &haupt};
-    TMonthlyF monthly{kontext, &eingeben, &bearbeiten, &haupt};
+    Programmfenster programmfenster{kontext};
+    TMainForm& haupt = programmfenster.haupt();
 
     explicit Programm(Testumgebung& umgebung) : t(umgebung) {
-        haupt.setNebenfenster({nullptr, nullptr, nullptr, nullptr, &eingeben, &bearbeiten, &startwert, &monthly});
+        programmfenster.verbinden();
         haupt.FormShow();
     }
 };
