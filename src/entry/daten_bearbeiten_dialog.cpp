@@ -120,6 +120,7 @@ void TDatenBearbeitenF::feldwerteZeigen(const TBuchung& b) {
     formular_->sollHabenZeigen(f.haben);
     // The field is in the base currency, "DM" being checked.
     EBetrag->setText(QText(f.EBetrag));
+    gezeigterBetrag_ = f.EBetrag;
 }
 
 void TDatenBearbeitenF::BDatenHinzufuegenClick() {
@@ -136,7 +137,8 @@ void TDatenBearbeitenF::BDatenHinzufuegenClick() {
     }
     const bool geaendert = Ausfuehren(p, [&] {
         Umwandlung erg =
-            BearbeitungUebernehmen(z, k_.umgebung, Bearbeitungsmodus, formular_->felder(), z.Buchungen[slot_]);
+            BearbeitungUebernehmen(z, k_.umgebung, Bearbeitungsmodus, formular_->felder(), z.Buchungen[slot_],
+                                   gezeigterBetrag_);
         if (erg.fehler || !erg.satz) {
             if (erg.fehler) formular_->fehlerZeigen(*erg.fehler);
             return false;

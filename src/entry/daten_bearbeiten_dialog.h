@@ -4,6 +4,7 @@
 // planned booking into the executed ones (3). The rules are in entry/eingabe.h.
 
 #include <QDialog>
+#include <string>
 #include <cstddef>
 #include <cstdint>
 
@@ -56,6 +57,7 @@ private:
     Fensterkontext& k_;
     Buchungsformular* formular_;
     std::size_t slot_ = 0;
+    std::string gezeigterBetrag_;  // the amount text as shown, so an untouched amount stays exact
     bool erfolg_ = false;
 };
 

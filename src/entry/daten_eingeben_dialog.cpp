@@ -7,6 +7,7 @@
 #include <QShowEvent>
 
 #include "entry/eingabe.h"
+#include "fenster/qtext.h"
 #include "programm/buchen.h"
 #include "programm/programmzustand.h"
 #include "programm/umgebung.h"
@@ -50,7 +51,8 @@ void TdatenEingebenF::FormShow() {
     Buchungsformular::aktivieren(EAuszugsdatum, LAuszugsdatum, auszug);
     Buchungsformular::aktivieren(EAuszugsjahr, LAus, auszug);
     if (auszug && !dauerauftrag) {
-        formular_->datumZeigen(EAuszugsdatum, formular_->heute());
+        const Eingabefelder v = EingabefelderVorbelegen(ModusGetaetigt, k_.zustand.einstellungen, formular_->heute());
+        EAuszugsdatum->setText(QText(v.EAuszugsdatum));
         const int jahr = formular_->aktuellesJahr();
         formular_->jahreZeigen({jahr, jahr - 1, jahr + 1}, 0);
     }
@@ -64,7 +66,8 @@ void TdatenEingebenF::EingabeZuruecksetzen() {
     const Einstellungen& e = k_.zustand.einstellungen;
     const bool dauerauftrag = Eingabemodus == ModusDauerauftrag;
     if (dauerauftrag) EAuszugsnr->clear();
-    formular_->datumZeigen(EWertdatum, formular_->heute());
+    const Eingabefelder v = EingabefelderVorbelegen(Eingabemodus, e, formular_->heute());
+    EWertdatum->setText(QText(v.EWertdatum));
     formular_->vorschlaegeFuellen();
     EBuchungsdatum->clear();
     Buchungsformular::aktivieren(EBuchungsdatum, LBuchungsdatum,

@@ -123,6 +123,36 @@ TEST_F(DatenBearbeitenTest, ZeigtDenDatensatzJeNachModus) {
     }
 }
 
+// 10 EUR are stored as 195583 and shown as "19,56": changing the purpose or moving the
+// booking keeps the amount to the ten-thousandth.
+TEST_F(DatenBearbeitenTest, UnberuehrterBetragBleibtGenau) {
+    u.zustand.Buchungen[3].Betrag = 195583;  // the planned booking
+    KontodateiSpeichern(u.zustand, u.zustand.Kontodatei);
+    TDatenBearbeitenF& d = oeffnen(2, 1);
+    EXPECT_EQ(d.EBetrag->text(), "19,56");
+    d.EVerwendungszweck->setEditText("Miete April");
+    klick(d.BDatenHinzufuegen);
+    ASSERT_TRUE(d.Erfolg());
+    bool geplant = false;
+    for (const TBuchung& b : aufDerPlatte())
+        if (b.Satzart == SatzGeplant) {
+            geplant = true;
+            EXPECT_EQ(b.Betrag, 195583);
+        }
+    EXPECT_TRUE(geplant);
+
+    // Moved without a dialog (no statement data, no booking date): still exact.
+    u.zustand.einstellungen.AuszugsdatAn = false;
+    TDatenBearbeitenF& v = oeffnen(3, 1);
+    v.EAuszugsjahr->setEditText("1999");
+    klick(v.BDatenHinzufuegen);
+    ASSERT_TRUE(v.Erfolg()) << (u.plattform.fehler.empty() ? "" : u.plattform.fehler.back().text);
+    bool gefunden = false;
+    for (const TBuchung& b : aufDerPlatte())
+        if (b.Satzart == SatzGetaetigt && b.Betrag == 195583) gefunden = true;
+    EXPECT_TRUE(gefunden);
+}
+
 TEST_F(DatenBearbeitenTest, AendernSchreibtDieDateiUndSchliesst) {
     TDatenBearbeitenF& d = oeffnen(1, 2);
     QSignalSpy geaendert(&d, &TDatenBearbeitenF::TabellenGeaendert);
