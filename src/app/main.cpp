@@ -1,6 +1,7 @@
 // verdalo: the desktop program.
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName("Verdalo");
-    QApplication::setApplicationDisplayName("Verdalo - Finanzverwaltung");
+    // No display name: Qt would append it to every window title.
     QApplication::setApplicationVersion(TInfoF::Version());
     QApplication::setWindowIcon(QIcon(":/verdalo.svg"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -85,5 +86,8 @@ int main(int argc, char** argv) {
     TMainForm& haupt = programmfenster->haupt();
     haupt.FormShow();
     haupt.show();
+    // "verdalo KONTODATEI", as the file manager starts it for a double click on an account.
+    const QStringList argumente = QApplication::arguments();
+    if (argumente.size() > 1) haupt.KontoAusVerzeichnisOeffnen(QFileInfo(argumente[1]).absoluteFilePath());
     return app.exec();
 }

@@ -90,6 +90,8 @@ void ProgrammpfadMerken(Programmzustand& z, Umgebung& u) {
 }
 
 std::optional<Tabellenanzeige> BekanntesKontoOeffnen(Programmzustand& z, Umgebung& u, const std::string& datei) {
+    // A path given from outside (the file manager, the command line) may name an old file.
+    if (datei.find('/') != std::string::npos && EndetAufKb(datei)) return GewaehlteDateiOeffnen(z, u, datei);
     std::string pfad = datei;
     if (datei.find('/') == std::string::npos) {
         // A name from the "Konten" menu lies in the program's data directory.
@@ -110,7 +112,11 @@ std::optional<Tabellenanzeige> KontoOeffnenUeberDialog(Programmzustand& z, Umgeb
     auto gewaehlt = u.plattform.oeffnenDialog(
         {"Kontodatei öffnen ...", "Verdalo - Kontodateien|*.kb; *.vrd", "vrd", PfadMitTrenner(u.pfade.daten)});
     if (!gewaehlt) return std::nullopt;
-    std::string pfad = VollerPfad(*gewaehlt);
+    return GewaehlteDateiOeffnen(z, u, *gewaehlt);
+}
+
+std::optional<Tabellenanzeige> GewaehlteDateiOeffnen(Programmzustand& z, Umgebung& u, const std::string& datei) {
+    std::string pfad = VollerPfad(datei);
     if (EndetAufKb(pfad)) {
         try {
             pfad = AltDateiKonvertieren(pfad);

@@ -36,6 +36,9 @@ std::optional<Tabellenanzeige> BekanntesKontoOeffnen(Programmzustand& z, Umgebun
 // Asks for a file with the open dialog; a name ending in "kb" is converted first.
 std::optional<Tabellenanzeige> KontoOeffnenUeberDialog(Programmzustand& z, Umgebung& u);
 
+// A file the user chose: a name ending in "kb" is converted first, then opened.
+std::optional<Tabellenanzeige> GewaehlteDateiOeffnen(Programmzustand& z, Umgebung& u, const std::string& datei);
+
 // Asks for a new file with the save dialog, writes the settings under its key, creates
 // the empty file and loads it. The caller then shows the start balance dialog and the
 // account holder data.

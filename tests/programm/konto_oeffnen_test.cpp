@@ -121,6 +121,16 @@ TEST_F(KontoOeffnen, KbOhneBegleitdateiMeldetFehlerUndOeffnetNichts) {
     EXPECT_TRUE(z.Kontodatei.empty());
 }
 
+// "verdalo alt.kb" from the file manager converts as the open dialog does.
+TEST_F(KontoOeffnen, AltdateiVonAussenWirdUmgewandelt) {
+    Schreiben(t.verzeichnis.datei("alt.kb"), {});
+    EXPECT_FALSE(BekanntesKontoOeffnen(z, t.umgebung, t.verzeichnis.datei("alt.kb")));
+    ASSERT_EQ(t.plattform.allgemeineFehler.size(), 1u);
+    EXPECT_NE(t.plattform.allgemeineFehler[0].find("alt.kb2"), std::string::npos);
+    ASSERT_TRUE(BekanntesKontoOeffnen(z, t.umgebung, giro));
+    EXPECT_EQ(z.Kontodatei, giro);
+}
+
 // "giro" typed where giro.vrd exists: the file is emptied only after a Yes.
 TEST_F(KontoOeffnen, NeuesKontoLeertEineVorhandeneDateiNurNachNachfrage) {
     const auto vorher = Lesen(giro);
