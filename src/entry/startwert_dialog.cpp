@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -67,8 +68,20 @@ TStartWertEingebenF::TStartWertEingebenF(Fensterkontext& kontext, QWidget* paren
     knoepfe->addStretch();
     knoepfe->addWidget(BEingeben);
     knoepfe->addWidget(BAbbrechen);
+    // A new account chooses its currency here: euros today, D-Mark for old records.
+    GBWaehrung = new QGroupBox(QStringLiteral("Währung des Kontos"), this);
+    GBWaehrung->setObjectName("GBWaehrung");
+    RBEuro = new QRadioButton(QStringLiteral("Euro"), GBWaehrung);
+    RBEuro->setObjectName("RBEuro");
+    RBDMark = new QRadioButton(QStringLiteral("D-Mark (ein Konto aus alten Unterlagen)"), GBWaehrung);
+    RBDMark->setObjectName("RBDMark");
+    auto* wl = new QVBoxLayout(GBWaehrung);
+    wl->addWidget(RBEuro);
+    wl->addWidget(RBDMark);
+
     auto* haupt = new QVBoxLayout(this);
     haupt->addWidget(GroupBox1);
+    haupt->addWidget(GBWaehrung);
     haupt->addLayout(knoepfe);
 
     connect(BEingeben, &QPushButton::clicked, this, &TStartWertEingebenF::BEingebenClick);
@@ -79,6 +92,8 @@ void TStartWertEingebenF::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
     EBetrag->clear();
+    GBWaehrung->setVisible(KontowaehrungWaehlbar(k_.zustand));
+    RBEuro->setChecked(true);
     EBetrag->setFocus();
 }
 
@@ -86,8 +101,11 @@ void TStartWertEingebenF::BEingebenClick() {
     Programmzustand& z = k_.zustand;
     Plattform& p = k_.umgebung.plattform;
     const bool gespeichert = Ausfuehren(p, [&] {
-        Eingabeergebnis erg =
-            StartwertEingeben(z, k_.umgebung, ESollHaben->item(0)->isSelected(), Utf8Text(EBetrag->text()));
+        std::optional<Kontowaehrung> waehrung;
+        if (!GBWaehrung->isHidden())
+            waehrung = RBEuro->isChecked() ? Kontowaehrung::Euro : Kontowaehrung::DMark;
+        Eingabeergebnis erg = StartwertEingeben(z, k_.umgebung, ESollHaben->item(0)->isSelected(),
+                                                Utf8Text(EBetrag->text()), waehrung);
         if (erg.fehler) {
             FehlerMelden(z, p, erg.fehler->nummer, erg.fehler->text);
             EBetrag->setFocus();

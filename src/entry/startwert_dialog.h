@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 
 namespace verdalo {
 
@@ -25,6 +26,8 @@ public:
     QLineEdit* EBetrag;
     QPushButton* BEingeben;    // "Startwert speichern", the default button
     QPushButton* BAbbrechen;   // "Schließen"
+    QGroupBox* GBWaehrung;     // only while the account has no booking yet
+    QRadioButton *RBEuro, *RBDMark;
 
 signals:
     // After the start balance was added: the main window refills its grids.

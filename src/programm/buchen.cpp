@@ -8,6 +8,7 @@
 #include "platform/registry.h"
 #include "platform/uhr.h"
 #include "programm/alles_oder_nichts.h"
+#include "programm/einstellungen_zustand.h"
 #include "programm/fehlermeldung.h"
 #include "programm/programmzustand.h"
 #include "programm/umgebung.h"
@@ -104,7 +105,10 @@ void BuchungAendern(Programmzustand& z, Umgebung& u, std::size_t slot, const TBu
     if (voll) u.plattform.meldung(NachholenVollMeldung);
 }
 
-Eingabeergebnis StartwertEingeben(Programmzustand& z, Umgebung& u, bool haben, const std::string& betrag) {
+bool KontowaehrungWaehlbar(const Kontobuch& k) { return k.Anzahl == 0; }
+
+Eingabeergebnis StartwertEingeben(Programmzustand& z, Umgebung& u, bool haben, const std::string& betrag,
+                                  std::optional<Kontowaehrung> waehrung) {
     Eingabeergebnis e;
     if (TabelleVoll(z)) {
         u.plattform.meldung(TabelleVollMeldung);
@@ -114,6 +118,13 @@ Eingabeergebnis StartwertEingeben(Programmzustand& z, Umgebung& u, bool haben, c
     if (erg.fehler || !erg.satz) {
         e.fehler = erg.fehler;
         return e;
+    }
+    if (waehrung) {
+        Einstellungen& s = z.einstellungen;
+        const Einstellungen standard;
+        s.Waehrung = *waehrung == Kontowaehrung::Euro ? "EUR" : standard.Waehrung;
+        s.Eurokurs = *waehrung == Kontowaehrung::Euro ? 1.0 : standard.Eurokurs;
+        EinstellungenSchreiben(z, u.registry, u.plattform);
     }
     StartwertHinzufuegen(z, u, *erg.satz);
     e.hinzugefuegt = true;

@@ -46,9 +46,16 @@ void NeueBuchungHinzufuegen(Programmzustand& z, Umgebung& u, const TBuchung& sat
 // amount). The whole file is rewritten, then sorted. On a failed write the table is as before.
 void BuchungAendern(Programmzustand& z, Umgebung& u, std::size_t slot, const TBuchung& satz);
 
+// The currency a new account keeps its bookings in.
+enum class Kontowaehrung { Euro, DMark };
+// An account without any booking yet may still choose its currency.
+bool KontowaehrungWaehlbar(const Kontobuch& k);
+
 // The whole step behind "Startwert speichern": a full table is reported, then the amount
-// is converted (error 431, not shown yet), then the start balance is added.
-Eingabeergebnis StartwertEingeben(Programmzustand& z, Umgebung& u, bool haben, const std::string& betrag);
+// is converted (error 431, not shown yet), then the account's currency is set when one is
+// given (Euro: "EUR" at rate 1; D-Mark: "DM" at 1,95583) and the start balance is added.
+Eingabeergebnis StartwertEingeben(Programmzustand& z, Umgebung& u, bool haben, const std::string& betrag,
+                                  std::optional<Kontowaehrung> waehrung = std::nullopt);
 
 // The start balance: appended to the file, placed in the table, sorted.
 void StartwertHinzufuegen(Programmzustand& z, Umgebung& u, const TBuchung& satz);

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QGroupBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -16,6 +18,8 @@
 #include "basis/datum.h"
 #include "ledger/kontodatei.h"
 #include "programm/programmzustand.h"
+#include "settings/einstellungen.h"
+#include "platform/registry.h"
 #include "support/test_fensterfuehrung.h"
 #include "support/testumgebung.h"
 
@@ -141,6 +145,38 @@ TEST_F(StartwertTest, VolleTabelleWirdGemeldet) {
     EXPECT_EQ(u.zustand.Anzahl, MaxBuchungen);
     EXPECT_TRUE(aufDerPlatte().empty());
     EXPECT_TRUE(d.isVisible());
+}
+
+// A new account in 2026 keeps euros unless the user continues old D-Mark records.
+TEST_F(StartwertTest, NeuesKontoWaehltSeineWaehrung) {
+    struct Fall {
+        bool dmark;
+        const char* waehrung;
+        double kurs;
+    };
+    for (const Fall& f : {Fall{false, "EUR", 1.0}, Fall{true, "DM", 1.95583}}) {
+        SCOPED_TRACE(f.waehrung);
+        u.zustand.Anzahl = 0;
+        KontodateiSpeichern(u.zustand, u.zustand.Kontodatei);
+        u.zustand.einstellungen.Waehrung = "XYZ";
+        u.zustand.einstellungen.Eurokurs = 7;
+        TStartWertEingebenF& d = oeffnen();
+        ASSERT_TRUE(d.GBWaehrung->isVisible());
+        EXPECT_TRUE(d.RBEuro->isChecked());
+        if (f.dmark) QTest::mouseClick(d.RBDMark, Qt::LeftButton);
+        d.EBetrag->setText("250,00");
+        QTest::mouseClick(d.BEingeben, Qt::LeftButton);
+        EXPECT_EQ(u.zustand.einstellungen.Waehrung, f.waehrung);
+        EXPECT_EQ(u.zustand.einstellungen.Eurokurs, f.kurs);
+        auto gespeichert = u.registry.lesen(KontoSchluessel(u.zustand.Kontodatei), "Waehrung");
+        ASSERT_TRUE(gespeichert);
+        EXPECT_EQ(gespeichert->text, f.waehrung);
+        EXPECT_EQ(aufDerPlatte().size(), 1u);
+    }
+    // With bookings the currency is the options' business.
+    TStartWertEingebenF& d = oeffnen();
+    EXPECT_FALSE(d.GBWaehrung->isVisible());
+    u.zustand.einstellungen.Waehrung = "DM";
 }
 
 }  // namespace

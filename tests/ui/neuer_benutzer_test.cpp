@@ -13,6 +13,8 @@
 #include "entry/daten_bearbeiten_dialog.h"
 #include "entry/daten_eingeben_dialog.h"
 #include "entry/startwert_dialog.h"
+
+#include <QRadioButton>
 #include "ledger/kontodatei.h"
 #include "standing/monthly_window.h"
 #include "support/test_fensterfuehrung.h"
@@ -66,8 +68,10 @@ TEST(NeuerBenutzer, ErsterMonatUndWiederOeffnen) {
     const std::string datei = t.verzeichnis.datei("giro.vrd");
     {
         Programm p(t);
-        // New account with its start balance.
+        // New account with its start balance, continued from D-Mark records.
         p.fenster.aktionen.push_back(Bedienen<TStartWertEingebenF>([](TStartWertEingebenF& d) {
+            EXPECT_TRUE(d.RBEuro->isChecked());
+            QTest::mouseClick(d.RBDMark, Qt::LeftButton);
             d.EBetrag->setText("1500");
             QTest::mouseClick(d.BEingeben, Qt::LeftButton);
         }));
