@@ -48,7 +48,8 @@ std::optional<std::int64_t> BetragLesen(const std::string& text, bool euro, doub
     if (!zahl) return std::nullopt;
     long double wert = euro ? *zahl * static_cast<long double>(eurokurs) * 10000.0L : *zahl * 10000.0L;
     long double gerundet = std::nearbyintl(wert);
-    if (!(gerundet >= -9223372036854775808.0L && gerundet < 9223372036854775808.0L)) return std::nullopt;
+    if (!(gerundet >= -static_cast<long double>(MaxBetrag) && gerundet <= static_cast<long double>(MaxBetrag)))
+        return std::nullopt;
     return BetragAusEingabe(*zahl, euro, eurokurs);
 }
 

@@ -124,17 +124,19 @@ std::string AltDateiKonvertieren(const std::string& altpfad, const Umbenenner& u
     const std::string bakpfad = basis + "bak";
 
     // Everything is read and checked before the first byte is written.
-    std::vector<std::uint8_t> haupt = DateiLesen(altpfad);
-    std::vector<std::uint8_t> begleit = DateiLesen(begleitpfad);
+    // Read with room above the limit, so that the count below can be named.
+    std::vector<std::uint8_t> haupt = DateiLesen(altpfad, 2 * (MaxAltSaetze + 1) * AltBuchungGroesse);
+    std::vector<std::uint8_t> begleit = DateiLesen(begleitpfad, 2 * (MaxAltSaetze + 1) * AltPlanungGroesse);
     std::size_t anzahl1 = haupt.size() / AltBuchungGroesse;
     std::size_t anzahl2 = begleit.size() / AltPlanungGroesse;
     HoechstensZehntausend(altpfad, anzahl1);
     HoechstensZehntausend(begleitpfad, anzahl2);
-    if (anzahl1 + anzahl2 > MaxAltSaetze)
+    // The new account must open afterwards, so it cannot hold more than an account can.
+    if (anzahl1 + anzahl2 > MaxBuchungen)
         throw BereichsFehler("Die alte Kontodatei " + DateiText(altpfad) + " und ihre Begleitdatei enthalten " +
                              "zusammen " + std::to_string(anzahl1 + anzahl2) +
-                             " Buchungen; umgewandelt werden höchstens " + std::to_string(MaxAltSaetze) +
-                             ". Es wurde nichts umgewandelt.");
+                             " Buchungen; ein Konto kann höchstens " + std::to_string(MaxBuchungen) +
+                             " Buchungen aufnehmen. Es wurde nichts umgewandelt und nichts umbenannt.");
 
     std::vector<TBuchung> saetze;
     saetze.reserve(anzahl1 + anzahl2);

@@ -19,6 +19,9 @@ enum Satzart : std::uint8_t {
 
 inline constexpr std::size_t SatzGroesse = 140;
 inline constexpr std::uint16_t MaxBuchungen = 2500;
+// The largest amount a booking may carry (100 billion, times 10000): 2500 of them still sum
+// up without overflow.
+inline constexpr std::int64_t MaxBetrag = 1'000'000'000'000'000;
 
 struct TBuchung {
     std::uint8_t Satzart = SatzFrei;

@@ -39,7 +39,8 @@ Kontenverzeichnis KontenLaden(const std::filesystem::path& datei) {
         DateiAtomarSchreiben(datei, {});
         return {};
     }
-    std::vector<std::uint8_t> daten = DateiLesen(datei);
+    std::vector<std::uint8_t> daten =
+        DateiLesen(datei, (MaxKontenEintraege + 1) * KontoEintragGroesse + KontoEintragGroesse - 1);
     std::size_t anzahl = daten.size() / KontoEintragGroesse;  // a trailing remainder is not read
     if (anzahl > MaxKontenEintraege)
         throw BereichsFehler("Das Kontenverzeichnis " + DateiText(datei.string()) + " enthält " +

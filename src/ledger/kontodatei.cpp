@@ -5,26 +5,40 @@
 #include <vector>
 
 #include "basis/fehler.h"
+#include "basis/zahlenformat.h"
 #include "platform/atomare_datei.h"
 
 namespace verdalo {
+
+namespace {
+
+[[noreturn]] void ZuVieleBuchungen(const std::string& pfad, std::uint64_t anzahl) {
+    throw BereichsFehler("Die Kontodatei " + DateiText(pfad) + " enthält " + std::to_string(anzahl) +
+                         " Buchungen; eine Kontodatei darf höchstens " + std::to_string(MaxBuchungen) +
+                         " Buchungen enthalten. Sie wurde nicht geladen.");
+}
+
+}  // namespace
 
 void TabelleLeeren(Kontobuch& z) {
     for (std::size_t i = 1; i <= MaxBuchungen; ++i) z.Buchungen[i] = FreierSatz();
 }
 
 GeleseneKontodatei KontodateiLesen(const std::string& pfad) {
-    std::vector<std::uint8_t> daten = DateiLesen(pfad);
+    std::error_code ec;
+    const auto groesse = std::filesystem::is_regular_file(pfad, ec) ? std::filesystem::file_size(pfad, ec) : 0;
+    if (!ec && groesse / SatzGroesse > MaxBuchungen) ZuVieleBuchungen(pfad, groesse / SatzGroesse);
+    std::vector<std::uint8_t> daten = DateiLesen(pfad, MaxBuchungen * SatzGroesse + SatzGroesse - 1);
     std::size_t anzahl = daten.size() / SatzGroesse;  // a trailing remainder is not read
-    if (anzahl > MaxBuchungen)
-        throw BereichsFehler("Die Kontodatei " + DateiText(pfad) + " enthält " + std::to_string(anzahl) +
-                             " Buchungen; eine Kontodatei darf höchstens " +
-                             std::to_string(MaxBuchungen) + " Buchungen enthalten. Sie wurde nicht geladen.");
+    if (anzahl > MaxBuchungen) ZuVieleBuchungen(pfad, anzahl);
     GeleseneKontodatei g;
     g.anzahl = static_cast<std::uint16_t>(anzahl);
     for (std::size_t i = 0; i < anzahl; ++i) {
         try {
             TBuchung b = SatzDekodieren(&daten[i * SatzGroesse]);
+            if (b.Betrag > MaxBetrag || b.Betrag < -MaxBetrag)
+                throw BereichsFehler("Der Betrag liegt außerhalb des möglichen Bereichs (höchstens " +
+                                     ZahlFormatieren(static_cast<long double>(MaxBetrag) / 10000.0L, 2, 15) + ").");
             TexteVerwuerfeln(b);
             g.tabelle[i + 1] = b;
         } catch (const BereichsFehler& f) {

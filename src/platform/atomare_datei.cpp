@@ -1,7 +1,9 @@
 #include "platform/atomare_datei.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -34,22 +36,60 @@ bool AllesSchreiben(int fd, const std::uint8_t* daten, std::size_t laenge) {
     return true;
 }
 
-}  // namespace
+std::string TempPraefix(const std::filesystem::path& pfad) { return "." + pfad.filename().string() + ".verdalo-"; }
 
-void DateiAtomarSchreiben(const std::filesystem::path& pfad, std::span<const std::uint8_t> inhalt) {
+// Temporary files of our own beside the file, left by a process that was killed.
+void VerwaisteTempDateienEntfernen(const std::filesystem::path& pfad) {
+    const std::string praefix = TempPraefix(pfad);
     std::filesystem::path verzeichnis = pfad.parent_path();
     if (verzeichnis.empty()) verzeichnis = ".";
-    std::string name = ".";
-    name += pfad.filename().string();
-    name += ".XXXXXX";
-    std::string vorlage = (verzeichnis / name).string();
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(verzeichnis, ec), ende; !ec && it != ende; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(praefix, 0) != 0) continue;
+        const std::string rest = name.substr(praefix.size());  // PID-XXXXXX
+        const auto strich = rest.find('-');
+        if (strich == std::string::npos || strich == 0 || rest.size() - strich != 7) continue;
+        if (rest.find_first_not_of("0123456789") != strich) continue;
+        const long pid = std::strtol(rest.c_str(), nullptr, 10);
+        if (pid <= 0) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) continue;  // still running
+        std::error_code weg;
+        std::filesystem::remove(it->path(), weg);
+    }
+}
+
+}  // namespace
+
+std::filesystem::path ZielDerDatei(const std::filesystem::path& pfad) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(pfad, ec)) return pfad;
+    auto ziel = std::filesystem::weakly_canonical(pfad, ec);
+    return ec ? pfad : ziel;
+}
+
+void DateiAtomarSchreiben(const std::filesystem::path& angegeben, std::span<const std::uint8_t> inhalt) {
+    // A link (into a synced folder, say) stays a link: the real file gets the new content.
+    const std::filesystem::path pfad = ZielDerDatei(angegeben);
+    std::filesystem::path verzeichnis = pfad.parent_path();
+    if (verzeichnis.empty()) verzeichnis = ".";
+
+    struct stat alt {};
+    const bool vorhanden = ::stat(pfad.c_str(), &alt) == 0;
+    // rename would replace a file the user protected, so its own permission decides.
+    if (vorhanden && ((alt.st_mode & 0222) == 0 || ::access(pfad.c_str(), W_OK) != 0))
+        throw DateiFehler("Die Datei " + DateiText(pfad.string()) +
+                          " ist schreibgeschützt und wurde nicht geändert. Geben Sie ihr Schreibrechte "
+                          "(z. B. im Dateimanager unter „Eigenschaften“), wenn Verdalo sie ändern soll.");
+
+    VerwaisteTempDateienEntfernen(pfad);
+    std::string vorlage = (verzeichnis / (TempPraefix(pfad) + std::to_string(::getpid()) + "-XXXXXX")).string();
     int fd = ::mkstemp(vorlage.data());
     if (fd < 0) Scheitern("Das Schreiben von", pfad, errno);
 
     // The new file keeps the permissions of the old one (new files: 0666 less umask).
-    struct stat alt {};
     mode_t modus;
-    if (::stat(pfad.c_str(), &alt) == 0) {
+    if (vorhanden) {
         modus = alt.st_mode & 07777;
     } else {
         mode_t maske = ::umask(0);
@@ -75,6 +115,9 @@ void DateiAtomarSchreiben(const std::filesystem::path& pfad, std::span<const std
 
 void DateiStelleSchreiben(const std::filesystem::path& pfad, std::uint64_t position,
                           std::span<const std::uint8_t> inhalt) {
+    struct stat vorher {};
+    if (::stat(pfad.c_str(), &vorher) == 0 && (vorher.st_mode & 0222) == 0)
+        throw DateiFehler("Die Datei " + DateiText(pfad.string()) + " ist schreibgeschützt und wurde nicht geändert.");
     int fd = ::open(pfad.c_str(), O_WRONLY);
     if (fd < 0) Scheitern("Das Schreiben in", pfad, errno);
     struct stat st {};
@@ -91,10 +134,31 @@ void DateiStelleSchreiben(const std::filesystem::path& pfad, std::uint64_t posit
     if (fehler != 0) Scheitern("Das Schreiben in", pfad, fehler);
 }
 
-std::vector<std::uint8_t> DateiLesen(const std::filesystem::path& pfad) {
-    int fd = ::open(pfad.c_str(), O_RDONLY);
+std::vector<std::uint8_t> DateiLesen(const std::filesystem::path& pfad, std::uint64_t hoechstens) {
+    // Non-blocking, so that a FIFO without a writer cannot hang the program here.
+    int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK);
     if (fd < 0) Scheitern("Das Lesen von", pfad, errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        int e = errno;
+        ::close(fd);
+        Scheitern("Das Lesen von", pfad, e);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (S_ISDIR(st.st_mode)) Scheitern("Das Lesen von", pfad, EISDIR);
+        throw DateiFehler("Die Datei " + DateiText(pfad.string()) +
+                          " ist keine gewöhnliche Datei (sondern z. B. ein Gerät oder eine Pipe) und wird nicht gelesen.");
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > hoechstens) {
+        ::close(fd);
+        throw BereichsFehler("Die Datei " + DateiText(pfad.string()) + " ist mit " + std::to_string(st.st_size) +
+                             " Bytes zu groß für ihre Art (höchstens " + std::to_string(hoechstens) +
+                             " Bytes) und wird nicht gelesen.");
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     std::vector<std::uint8_t> daten;
+    daten.reserve(static_cast<std::size_t>(st.st_size));
     std::uint8_t puffer[65536];
     for (;;) {
         ssize_t n = ::read(fd, puffer, sizeof puffer);
@@ -106,6 +170,10 @@ std::vector<std::uint8_t> DateiLesen(const std::filesystem::path& pfad) {
         }
         if (n == 0) break;
         daten.insert(daten.end(), puffer, puffer + n);
+        if (daten.size() > hoechstens) {  // grew while being read
+            ::close(fd);
+            throw BereichsFehler("Die Datei " + DateiText(pfad.string()) + " ist zu groß für ihre Art und wird nicht gelesen.");
+        }
     }
     ::close(fd);
     return daten;

@@ -337,13 +337,14 @@ TEST_F(AltDateiTest, VorhandenesZielWirdNieUeberschrieben) {
     }
 }
 
-TEST_F(AltDateiTest, HoechstensZehntausendSaetze) {
+// The converted account must open, so it holds at most 2500 bookings.
+TEST_F(AltDateiTest, HoechstensSovieleSaetzeWieEinKontoAufnimmt) {
     struct Fall {
         std::size_t haupt, geplant;
         bool erlaubt;
     };
-    for (const Fall& f : {Fall{10001, 0, false}, Fall{0, 10001, false}, Fall{6000, 4001, false},
-                          Fall{6000, 4000, true}}) {
+    for (const Fall& f : {Fall{10001, 0, false}, Fall{2501, 0, false}, Fall{0, 2501, false},
+                          Fall{1500, 1001, false}, Fall{1500, 1000, true}}) {
         SCOPED_TRACE(std::to_string(f.haupt) + " + " + std::to_string(f.geplant));
         std::filesystem::remove_all(tmp.pfad());
         std::filesystem::create_directory(tmp.pfad());
@@ -353,9 +354,18 @@ TEST_F(AltDateiTest, HoechstensZehntausendSaetze) {
         auto vorher = Bestand();
         if (f.erlaubt) {
             AltDateiKonvertieren(kb);
-            EXPECT_EQ(std::filesystem::file_size(vrd), 10000u * 140u);
+            EXPECT_EQ(std::filesystem::file_size(vrd), 2500u * 140u);
         } else {
-            EXPECT_THROW(AltDateiKonvertieren(kb), BereichsFehler);
+            try {
+                AltDateiKonvertieren(kb);
+                FAIL() << "umgewandelt";
+            } catch (const BereichsFehler& e) {
+                const std::string text = e.what();
+                EXPECT_NE(text.find(std::to_string(f.haupt + f.geplant)), std::string::npos) << text;
+                if (f.haupt + f.geplant <= 10000) {
+                    EXPECT_NE(text.find("höchstens 2500"), std::string::npos) << text;
+                }
+            }
             EXPECT_EQ(Bestand(), vorher);
         }
     }

@@ -9,6 +9,8 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "basis/fehler.h"
@@ -109,7 +111,7 @@ TEST_P(AtomarRechteTest, KeepsThePermissionBitsOfTheOldFile) {
     EXPECT_EQ(Modus(ziel), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Atomar, AtomarRechteTest, ::testing::Values(0600, 0640, 0755, 0444),
+INSTANTIATE_TEST_SUITE_P(Atomar, AtomarRechteTest, ::testing::Values(0600, 0640, 0755, 0200),
                          [](const auto& info) {
                              std::string oktal;
                              for (mode_t m = info.param; m != 0; m /= 8) oktal.insert(oktal.begin(), char('0' + m % 8));
@@ -240,6 +242,79 @@ TEST(AtomarDateiLesenTest, MissingFileGivesAGermanReasonNamingTheFile) {
 TEST(AtomarDateiLesenTest, FolderIsNoFile) {
     TempVerzeichnis tmp;
     EXPECT_THROW(DateiLesen(tmp.pfad()), DateiFehler);
+}
+
+// A file the user made read-only is not replaced behind their back, however the folder is.
+TEST(AtomarSchreibenTest, WriteProtectedFileIsRefusedAndKept) {
+    TempVerzeichnis tmp;
+    const fs::path ziel = tmp.pfad() / "konto.vrd";
+    Schreiben(ziel.string(), Bytes("alt"));
+    ASSERT_EQ(::chmod(ziel.c_str(), 0444), 0);
+    try {
+        DateiAtomarSchreiben(ziel, Bytes("neu"));
+        FAIL() << "ersetzt";
+    } catch (const DateiFehler& e) {
+        EXPECT_NE(std::string(e.what()).find("schreibgeschützt"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(DateiStelleSchreiben(ziel, 3, Bytes("x")), DateiFehler);
+    EXPECT_EQ(Lesen(ziel.string()), Bytes("alt"));
+    EXPECT_EQ(Dateinamen(tmp.pfad()), std::vector<std::string>{"konto.vrd"});
+}
+
+// An account file linked into a synced folder keeps receiving the bookings.
+TEST(AtomarSchreibenTest, SymlinkStaysALinkAndTheRealFileIsWritten) {
+    TempVerzeichnis tmp;
+    fs::create_directory(tmp.pfad() / "cloud");
+    const fs::path echt = tmp.pfad() / "cloud" / "giro.vrd";
+    const fs::path link = tmp.pfad() / "giro.vrd";
+    Schreiben(echt.string(), Bytes("alt"));
+    fs::create_symlink(echt, link);
+    DateiAtomarSchreiben(link, Bytes("neu"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Lesen(echt.string()), Bytes("neu"));
+    EXPECT_EQ(Dateinamen(tmp.pfad() / "cloud"), std::vector<std::string>{"giro.vrd"});
+}
+
+// Temporary files of killed processes hold whole copies of private data: they go, while
+// those of running processes and foreign files stay.
+TEST(AtomarSchreibenTest, StaleTempFilesOfDeadProcessesAreRemoved) {
+    TempVerzeichnis tmp;
+    const fs::path ziel = tmp.pfad() / "konto.vrd";
+    Schreiben(ziel.string(), Bytes("alt"));
+    pid_t kind = ::fork();
+    if (kind == 0) ::_exit(0);
+    ASSERT_GT(kind, 0);
+    ::waitpid(kind, nullptr, 0);  // a process that no longer runs
+    const std::string tot = ".konto.vrd.verdalo-" + std::to_string(kind) + "-AbC123";
+    const std::string lebt = ".konto.vrd.verdalo-" + std::to_string(::getpid()) + "-XyZ789";
+    for (const std::string& name : {tot, lebt, std::string(".konto.vrd.verdalo-notiz"), std::string("andere.vrd")})
+        Schreiben((tmp.pfad() / name).string(), Bytes("kopie"));
+    DateiAtomarSchreiben(ziel, Bytes("neu"));
+    EXPECT_FALSE(fs::exists(tmp.pfad() / tot));
+    EXPECT_TRUE(fs::exists(tmp.pfad() / lebt));
+    EXPECT_TRUE(fs::exists(tmp.pfad() / ".konto.vrd.verdalo-notiz"));
+    EXPECT_TRUE(fs::exists(tmp.pfad() / "andere.vrd"));
+}
+
+// A FIFO would block, /dev/zero would fill the memory: only regular files up to a limit.
+TEST(AtomarDateiLesenTest, OnlyRegularFilesUpToTheLimit) {
+    TempVerzeichnis tmp;
+    const fs::path fifo = tmp.pfad() / "fifo.vrd";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path null = tmp.pfad() / "null.vrd";
+    fs::create_symlink("/dev/zero", null);
+    for (const fs::path& p : {fifo, null}) {
+        try {
+            DateiLesen(p);
+            FAIL() << p;
+        } catch (const DateiFehler& e) {
+            EXPECT_NE(std::string(e.what()).find("keine gewöhnliche Datei"), std::string::npos) << e.what();
+        }
+    }
+    const fs::path gross = tmp.pfad() / "gross.vrd";
+    Schreiben(gross.string(), Muster(1001));
+    EXPECT_THROW(DateiLesen(gross, 1000), BereichsFehler);
+    EXPECT_EQ(DateiLesen(gross, 1001), Muster(1001));
 }
 
 }  // namespace
