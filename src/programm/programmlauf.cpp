@@ -33,8 +33,14 @@ Fenstergroesse ProgrammStarten(Programmzustand& z, Umgebung& u) {
     ProgrammpfadMerken(z, u);
     Fenstergroesse g;
     try {
-        if (auto w = u.registry.lesen(HauptSchluessel, "Breite"); w && w->typ == Werttyp::Ganzzahl) g.breite = w->ganzzahl;
-        if (auto w = u.registry.lesen(HauptSchluessel, "Hoehe"); w && w->typ == Werttyp::Ganzzahl) g.hoehe = w->ganzzahl;
+        if (auto w = u.registry.lesen(HauptSchluessel, "Breite"); w && w->typ == Werttyp::Ganzzahl) {
+            g.breite = w->ganzzahl;
+            g.gespeichert = true;
+        }
+        if (auto w = u.registry.lesen(HauptSchluessel, "Hoehe"); w && w->typ == Werttyp::Ganzzahl) {
+            g.hoehe = w->ganzzahl;
+            g.gespeichert = true;
+        }
     } catch (const RegistryFehler&) {
         FehlerMelden(z, u.plattform, 341, "Registry-Fehler");
     }

@@ -17,6 +17,7 @@ struct Kontobuch;
 struct Fenstergroesse {
     int breite = 750;
     int hoehe = 525;
+    bool gespeichert = false;  // read from the store (else the defaults above)
 };
 
 // Before the start window: no account, settings read, the data directory written as
