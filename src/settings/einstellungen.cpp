@@ -106,6 +106,7 @@ const Wert GlobaleWerte[] = {
     {"SummeGan", &E::SummeGan},       {"SummeZan", &E::SummeZan},       {"SummeLan", &E::SummeLan},
     {"FontName", &E::FontName},       {"Tabellenformat", &E::Tabellenformat},
     {"FontSize", &E::FontSize},       {"Autospeichern", &E::Autospeichern}, {"AusstellOrt", &E::AusstellOrt},
+    {"Passworthash", &E::Passworthash},
 };
 
 const Wert KontoWerte[] = {
@@ -261,6 +262,20 @@ bool KontoEinstellungenSchreiben(const Einstellungen& e, const std::string& kont
 bool DateiSchreiben(const std::string& kontodatei, Registry& r) {
     try {
         r.schreiben(HauptSchluessel, "Datei", Registrywert::Zeichenkette(kontodatei));
+        return true;
+    } catch (const RegistryFehler&) {
+        return false;
+    }
+}
+
+bool PasswortSchreiben(const Einstellungen& e, Registry& r) {
+    try {
+        if (!SchluesselOeffnen(r, HauptSchluessel)) return false;
+        Registry::Transaktion t(r);
+        Schreiber s(r, HauptSchluessel);
+        s.text("Passworthash", e.Passworthash);
+        s.text("Tabellenformat", e.Tabellenformat);
+        t.bestaetigen();
         return true;
     } catch (const RegistryFehler&) {
         return false;

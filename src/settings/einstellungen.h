@@ -20,11 +20,12 @@ struct Einstellungen {
     bool SummeZan = true;
     bool SummeLan = true;
     std::string FontName = "Arial";
-    std::string Tabellenformat;  // the start password, scrambled
+    std::string Tabellenformat;  // the start password as earlier versions kept it, reversibly
     std::int32_t FontSize = 9;
     bool Autospeichern = false;  // start password switched on
     std::string AusstellOrt;
     std::string Pfad;            // data directory with trailing separator
+    std::string Passworthash;    // the start password, salted and hashed (settings/passwort.h)
 
     // Per-account values
     double LM = 0;               // first day not yet examined by the standing-order pass
@@ -94,5 +95,7 @@ bool GlobaleEinstellungenSchreiben(const Einstellungen& e, const std::string& ko
 bool KontoEinstellungenSchreiben(const Einstellungen& e, const std::string& kontodatei, Registry& r);
 // Only "Datei"; false when that fails.
 bool DateiSchreiben(const std::string& kontodatei, Registry& r);
+// Only the password, "Passworthash" and "Tabellenformat" together; false when that fails.
+bool PasswortSchreiben(const Einstellungen& e, Registry& r);
 
 }  // namespace verdalo

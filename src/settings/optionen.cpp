@@ -31,7 +31,9 @@ Optionenfelder OptionenLaden(const Einstellungen& e) {
     f.EHorKorr = std::to_string(e.KorrH);
     f.EVerKorr = std::to_string(e.KorrV);
     f.RBPWan = e.Autospeichern;
-    f.EPW1 = f.EPW2 = PasswortVerwuerfeln(e.Tabellenformat);
+    // Only its hash is stored: the fields stay empty until a new password is typed.
+    f.EPW1.clear();
+    f.EPW2.clear();
     f.sortierung = e.SortBy == "wd"   ? Sortierschluessel::Wertdatum
                    : e.SortBy == "ad" ? Sortierschluessel::Auszugsdatum
                                       : Sortierschluessel::Auszugsnummer;

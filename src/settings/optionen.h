@@ -30,7 +30,7 @@ struct Optionenfelder {
     bool RBTabGepan = true;
     std::string EHorKorr, EVerKorr;
     bool RBPWan = false;
-    std::string EPW1, EPW2;
+    std::string EPW1, EPW2;  // a new password, twice; both empty keep the stored one
     Sortierschluessel sortierung = Sortierschluessel::Auszugsnummer;
 };
 

@@ -304,16 +304,22 @@ QWidget* TOptionenF::seiteDrucker() {
 QWidget* TOptionenF::seitePasswort() {
     auto* s = new QWidget;
     auto* l = Seitenlayout(s, QStringLiteral(
-        "Achtung: Das Passwort, das Sie hier eingeben, schützt das gesamte Programm Verdalo mit "
-        "seinen Kontodateien."));
+        "Achtung: Das Passwort, das Sie hier eingeben, schützt den Start des Programms Verdalo und "
+        "des Kommandozeilenprogramms verdalo-cli."));
     l->addWidget(Erklaerung(QStringLiteral(
         "Ohne das gültige Passwort läßt sich das Programm nicht mehr starten, daher prägen Sie "
         "sich das Passwort bitte gut ein. Geben Sie nur Buchstaben und Zahlen ein!")));
+    l->addWidget(Erklaerung(QStringLiteral(
+        "Die Kontodateien und Einstellungen selbst verschlüsselt es nicht: Wer Zugriff auf die "
+        "Dateien hat, kann sie auch ohne Passwort lesen. Schützen Sie sie mit einer "
+        "Verschlüsselung des Benutzerordners oder der Festplatte (z. B. LUKS).")));
     l->addWidget(Paar(QStringLiteral("Passwort-Schutz"), RBPWan, RBPWaus,
                       QStringLiteral("eingeschaltet"), QStringLiteral("ausgeschaltet")));
     Panel2 = new QFrame;
     Panel2->setFrameShape(QFrame::StyledPanel);
     auto* p = new QVBoxLayout(Panel2);
+    LPasswortGesetzt = Erklaerung({});
+    p->addWidget(LPasswortGesetzt);
     auto* pz = new QVBoxLayout;
     p->addLayout(pz);
     Zeilen z(pz);
@@ -379,6 +385,8 @@ void TOptionenF::anzeigen(const Optionenfelder& f) {
     EVerKorr->setText(QText(f.EVerKorr));
     EPW1->setText(QText(f.EPW1));
     EPW2->setText(QText(f.EPW2));
+    uebernommen_.clear();
+    passwortHinweisZeigen();
     // After the statement switch above chose its key: the stored one wins.
     switch (f.sortierung) {
         case Sortierschluessel::Auszugsnummer: RBSortByAuszugsnr->setChecked(true); break;
@@ -443,11 +451,32 @@ bool TOptionenF::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
+void TOptionenF::passwortHinweisZeigen() {
+    LPasswortGesetzt->setText(PasswortGesetzt(k_.zustand.einstellungen)
+        ? QStringLiteral("Ein Passwort ist gesetzt. Lassen Sie die Felder leer, um es zu behalten.")
+        : QStringLiteral("Es ist noch kein Passwort gesetzt."));
+}
+
+Optionenfelder TOptionenF::felderOhneUebernommenes() const {
+    Optionenfelder f = felder();
+    // Hashing is slow on purpose: a password taken over already is not hashed again.
+    if (!uebernommen_.empty() && f.EPW1 == uebernommen_ && f.EPW2 == uebernommen_) {
+        f.EPW1.clear();
+        f.EPW2.clear();
+    }
+    return f;
+}
+
 bool TOptionenF::EPW2Exit() {
     if (vergleicht_) return true;
-    if (PasswortUebernehmen(Utf8Text(EPW1->text()), Utf8Text(EPW2->text()), k_.zustand.einstellungen)) return true;
-    passwortFehlerZeigen();
-    return false;
+    const Optionenfelder f = felderOhneUebernommenes();
+    if (!PasswortUebernehmen(f.EPW1, f.EPW2, k_.zustand.einstellungen)) {
+        passwortFehlerZeigen();
+        return false;
+    }
+    if (!f.EPW1.empty()) uebernommen_ = f.EPW1;
+    passwortHinweisZeigen();
+    return true;
 }
 
 void TOptionenF::passwortFehlerZeigen() {
@@ -479,7 +508,7 @@ void TOptionenF::fehlerfeldZeigen(Optionenfeld feld) {
 void TOptionenF::SBOKClick() {
     Programmzustand& z = k_.zustand;
     Plattform& p = k_.umgebung.plattform;
-    OptionenErgebnis erg = OptionenUebernehmen(felder(), z.einstellungen);
+    OptionenErgebnis erg = OptionenUebernehmen(felderOhneUebernommenes(), z.einstellungen);
     if (erg.passwortVerschieden) passwortFehlerZeigen();
     for (const Optionenfehler& f : erg.fehler) FehlerMelden(z, p, f.nummer, f.text);
     if (!erg.passwortVerschieden && !erg.fehler.empty()) fehlerfeldZeigen(erg.fehler.front().feld);

@@ -13,6 +13,7 @@
 #include "fenster/fensterfuehrung.h"
 
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -58,6 +59,7 @@ public:
     QLineEdit *EHorKorr, *EVerKorr;
     QRadioButton *RBPWan, *RBPWaus;
     QFrame* Panel2;
+    QLabel* LPasswortGesetzt;  // whether a password is stored; the fields never show it
     QLineEdit *EPW1, *EPW2;
     QRadioButton *RBSortByAuszugsnr, *RBSortByAuszugsdat, *RBSortByWertdat;
     QPushButton *SBOK, *SBAbbrechen, *SpeedButton1, *SpeedButton2;
@@ -82,6 +84,8 @@ protected:
 private:
     void FormShow();
     Optionenfelder felder() const;
+    Optionenfelder felderOhneUebernommenes() const;
+    void passwortHinweisZeigen();
     void anzeigen(const Optionenfelder& f);
     void passwortFehlerZeigen();
     void auszugsdatenUmgeschaltet(bool an);
@@ -101,6 +105,7 @@ private:
 
     Fensterkontext& k_;
     bool vergleicht_ = false;   // a comparison is running: no second one from its tab switch
+    std::string uebernommen_;   // the password typed and taken over since the dialog opened
 };
 
 }  // namespace verdalo

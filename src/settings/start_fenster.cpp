@@ -14,6 +14,7 @@
 
 #include "fenster/qtext.h"
 #include "programm/programmzustand.h"
+#include "programm/umgebung.h"
 #include "settings/optionen_dialog.h"
 #include "settings/passwort.h"
 
@@ -49,6 +50,10 @@ TStartF::TStartF(Fensterkontext& kontext, QWidget* parent) : QDialog(parent), k_
     PasswortfeldEinrichten(*Edit1);
     Button1 = new QPushButton(QStringLiteral("Starten"));
     Button1->setDefault(true);
+    BBeenden = new QPushButton(QStringLiteral("Beenden"));
+    BBeenden->setAutoDefault(false);
+    LFalsch = new QLabel(QStringLiteral("Das Passwort ist falsch. Bitte versuchen Sie es noch einmal."));
+    LFalsch->setStyleSheet(QStringLiteral("color: #b00000"));
 
     auto* text = new QVBoxLayout;
     text->addWidget(titel);
@@ -63,10 +68,12 @@ TStartF::TStartF(Fensterkontext& kontext, QWidget* parent) : QDialog(parent), k_
     auto* passwort = new QHBoxLayout;
     passwort->addWidget(Edit1, 1);
     passwort->addWidget(Button1);
+    passwort->addWidget(BBeenden);
     auto* haupt = new QVBoxLayout(this);
     haupt->addLayout(oben);
     haupt->addWidget(LPasswort);
     haupt->addLayout(passwort);
+    haupt->addWidget(LFalsch);
     // The window follows its contents when the password row is shown or hidden.
     haupt->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -74,6 +81,7 @@ TStartF::TStartF(Fensterkontext& kontext, QWidget* parent) : QDialog(parent), k_
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TStartF::Timer1Timer);
     connect(Button1, &QPushButton::clicked, this, &TStartF::Button1Click);
+    connect(BBeenden, &QPushButton::clicked, this, &TStartF::BBeendenClick);
 }
 
 void TStartF::showEvent(QShowEvent* e) {
@@ -82,9 +90,11 @@ void TStartF::showEvent(QShowEvent* e) {
     const Einstellungen& s = k_.zustand.einstellungen;
     ticks_ = 0;
     gegeben_ = false;
+    beendet_ = false;
     for (QWidget* w : {static_cast<QWidget*>(LPasswort), static_cast<QWidget*>(Edit1),
-                       static_cast<QWidget*>(Button1)})
+                       static_cast<QWidget*>(Button1), static_cast<QWidget*>(BBeenden)})
         w->setVisible(s.Autospeichern);
+    LFalsch->hide();
     Edit1->clear();
     if (s.Autospeichern) Edit1->setFocus();
     if (StartfensterSofortSchliessen(s)) {
@@ -109,9 +119,18 @@ void TStartF::Timer1Timer() {
 }
 
 void TStartF::Button1Click() {
-    if (!PasswortRichtig(Utf8Text(Edit1->text()), k_.zustand.einstellungen)) return;
+    if (!PasswortPruefen(Utf8Text(Edit1->text()), k_.zustand.einstellungen, k_.umgebung.registry)) {
+        LFalsch->show();
+        Edit1->setFocus();
+        return;
+    }
     gegeben_ = true;
     accept();
+}
+
+void TStartF::BBeendenClick() {
+    beendet_ = true;
+    QDialog::reject();  // past the lock of reject(): the program ends instead of starting
 }
 
 bool TStartF::gesperrt() const { return k_.zustand.einstellungen.Autospeichern && !gegeben_; }

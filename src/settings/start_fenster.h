@@ -1,6 +1,7 @@
 #pragma once
 // TStartF, the start window "Verdalo": picture, version and disclaimer for StartB seconds,
-// or until the program password is given when password protection is on.
+// or until the program password is given when password protection is on. "Beenden" ends
+// the program instead; its owner asks beendet() after the window closed.
 
 #include <QDialog>
 
@@ -25,14 +26,19 @@ public:
     QLabel* LPasswort;
     QLineEdit* Edit1;
     QPushButton* Button1;
+    QPushButton* BBeenden;
+    QLabel* LFalsch;  // shown after a wrong password
     QTimer* Timer1;
 
     bool passwortGegeben() const { return gegeben_; }
+    // The user chose "Beenden": nothing may be opened, the program ends.
+    bool beendet() const { return beendet_; }
 
 public slots:
     // One tick of the one-second timer (the test calls it instead of waiting).
     void Timer1Timer();
     void Button1Click();
+    void BBeendenClick();
     void reject() override;
 
 protected:
@@ -46,6 +52,7 @@ private:
     Fensterkontext& k_;
     int ticks_ = 0;
     bool gegeben_ = false;
+    bool beendet_ = false;
 };
 
 }  // namespace verdalo

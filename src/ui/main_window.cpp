@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 
 #include "basis/datum.h"
 #include "programm/fehlermeldung.h"
@@ -63,7 +64,17 @@ void TMainForm::FormShow() {
     const Fenstergroesse g = ProgrammStarten(z, u);
     resize(std::max(g.breite, 400), std::max(g.hoehe, 300));
 
-    if (neben_.start) k_.fenster.modalZeigen(*neben_.start);
+    if (neben_.start) {
+        k_.fenster.modalZeigen(*neben_.start);
+        // "Beenden" in the start window: open nothing, write nothing, and end the program as
+        // soon as its event loop runs (main() shows this window, unseen, before that).
+        if (neben_.start->beendet()) {
+            setAttribute(Qt::WA_DontShowOnScreen);
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
+                                      Qt::QueuedConnection);
+            return;
+        }
+    }
 
     StatusPanel[2]->setText("Verdalo - Finanzverwaltung");
     StatusPanel[3]->setText("F1: Hilfe – Änderungen werden sofort gespeichert");

@@ -100,6 +100,7 @@ const ZahlFeld ZahlFelder[] = {
 const TextFeld TextFelder[] = {
     {"FontName", &E::FontName, "Arial", "Arial", true},
     {"AusstellOrt", &E::AusstellOrt, "", "", true},
+    {"Passworthash", &E::Passworthash, "", "", true},
     {"Waehrung", &E::Waehrung, "DM", "DM", false},
     // The order treats an empty SortBy as "normal".
     {"SortBy", &E::SortBy, "normal", "", false},
@@ -523,6 +524,25 @@ TEST_F(EinstellungenBeschaedigtTest, DateiMerkenReports313) {
     z.Kontodatei = Giro;
     DateiMerken(z, reg, p);
     erwarteFehler(313);
+}
+
+TEST_F(EinstellungenTest, PasswortSchreibenSchreibtNurDasPasswort) {
+    z.einstellungen = AlleGeaendert();
+    z.Kontodatei = Giro;
+    schreiben();
+    Einstellungen e = z.einstellungen;
+    e.Passworthash = "neuer Hash";
+    e.Tabellenformat.clear();
+    e.StartB = 99;  // not part of the password: stays as stored
+    ASSERT_TRUE(PasswortSchreiben(e, reg));
+
+    Programmzustand neu;
+    EinstellungenLesen(neu, reg, p);
+    Einstellungen erwartet = z.einstellungen;
+    erwartet.Passworthash = "neuer Hash";
+    erwartet.Tabellenformat.clear();
+    ErwarteGleich(neu.einstellungen, erwartet, "nach PasswortSchreiben");
+    EXPECT_EQ(reg.lesen(HauptSchluessel, "Tabellenformat"), Registrywert::Zeichenkette(""));
 }
 
 }  // namespace

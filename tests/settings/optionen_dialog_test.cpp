@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -74,7 +75,7 @@ TEST_F(OptionenDialogTest, ZeigtBeimOeffnenDieEinstellungen) {
     e.StartB = 0;
     e.StatusAN = false;
     e.Autospeichern = true;
-    e.Tabellenformat = PasswortVerwuerfeln("ABC");
+    e.Passworthash = PasswortHashen("ABC");
     e.SortBy = "ad";
     TOptionenF& d = oeffnen();
     EXPECT_EQ(d.windowTitle(), "Optionen");
@@ -85,7 +86,11 @@ TEST_F(OptionenDialogTest, ZeigtBeimOeffnenDieEinstellungen) {
     EXPECT_TRUE(d.RBStatuszAus->isChecked());
     EXPECT_TRUE(d.RBSortByAuszugsdat->isChecked());
     EXPECT_TRUE(d.RBSortByAuszugsnr->isEnabled());
-    EXPECT_EQ(d.EPW1->text(), "ABC");
+    // Only the hash is stored: the fields show nothing, a note tells that a password is set.
+    EXPECT_EQ(d.EPW1->text(), "");
+    EXPECT_EQ(d.EPW2->text(), "");
+    EXPECT_EQ(d.LPasswortGesetzt->text(),
+              "Ein Passwort ist gesetzt. Lassen Sie die Felder leer, um es zu behalten.");
     EXPECT_EQ(d.EPW2->echoMode(), QLineEdit::Password);
     EXPECT_TRUE(d.RBPWan->isChecked());
 
@@ -229,8 +234,8 @@ TEST_F(OptionenDialogTest, AuszugsdatenAusErzwingtWertdatum) {
 }
 
 TEST_F(OptionenDialogTest, VerschiedenePasswoerterBeimSeitenwechselUndBeiOk) {
-    const std::string alt = PasswortVerwuerfeln("ALT");
-    u.zustand.einstellungen.Tabellenformat = alt;
+    const std::string alt = PasswortHashen("ALT");
+    u.zustand.einstellungen.Passworthash = alt;
     TOptionenF& d = oeffnen();
     QApplication::setActiveWindow(&d);
     seite(d.TSPasswort);
@@ -243,7 +248,7 @@ TEST_F(OptionenDialogTest, VerschiedenePasswoerterBeimSeitenwechselUndBeiOk) {
     const std::vector<std::string> meldung{"Bitte geben Sie in beiden Feldern exakt das gleiche Passwort ein!"};
     EXPECT_EQ(u.plattform.meldungen, meldung);
     EXPECT_EQ(d.PageControl1->currentWidget(), d.TSPasswort);
-    EXPECT_EQ(u.zustand.einstellungen.Tabellenformat, alt);
+    EXPECT_EQ(u.zustand.einstellungen.Passworthash, alt);
 
     u.plattform.meldungen.clear();
     d.EWaehrung->setText("EUR");
@@ -253,7 +258,7 @@ TEST_F(OptionenDialogTest, VerschiedenePasswoerterBeimSeitenwechselUndBeiOk) {
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(d.PageControl1->currentWidget(), d.TSPasswort);
     Einstellungen e = gespeichert().einstellungen;
-    EXPECT_EQ(e.Tabellenformat, alt);
+    EXPECT_EQ(e.Passworthash, alt);
     EXPECT_TRUE(e.Autospeichern);
     EXPECT_EQ(e.Waehrung, "EUR");
 }
@@ -275,7 +280,8 @@ TEST_F(OptionenDialogTest, VerlassenDesKontrollfeldsVergleicht) {
     d.EPW2->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(d.EPW2, Qt::Key_Tab);
     EXPECT_EQ(u.plattform.meldungen.size(), 1u);
-    EXPECT_EQ(PasswortVerwuerfeln(u.zustand.einstellungen.Tabellenformat), "EINS");
+    EXPECT_TRUE(PasswortRichtig("eins", u.zustand.einstellungen));
+    EXPECT_EQ(u.zustand.einstellungen.Tabellenformat, "");
 }
 
 TEST_F(OptionenDialogTest, KleingeschriebenesPasswortGiltBeimStartInJederSchreibweise) {
@@ -292,7 +298,13 @@ TEST_F(OptionenDialogTest, KleingeschriebenesPasswortGiltBeimStartInJederSchreib
 
     Programmzustand spaeter = gespeichert();
     EXPECT_TRUE(spaeter.einstellungen.Autospeichern);
-    EXPECT_EQ(spaeter.einstellungen.Tabellenformat, PasswortVerwuerfeln("GEHEIMWÖRTER"));
+    EXPECT_EQ(spaeter.einstellungen.Tabellenformat, "");
+    EXPECT_TRUE(PasswortRichtig("GEHEIMWÖRTER", spaeter.einstellungen));
+    // Nothing in the store gives the password away, neither plain nor in the old form.
+    for (const auto& [name, wert] : u.registry.werte(HauptSchluessel)) {
+        EXPECT_EQ(wert.text.find("GEHEIMWÖRTER"), std::string::npos) << name;
+        EXPECT_EQ(wert.text.find(PasswortVerwuerfeln("GEHEIMWÖRTER")), std::string::npos) << name;
+    }
     Fensterkontext k{spaeter, u.umgebung, fenster};
     TStartF s(k);
     s.show();
@@ -301,6 +313,94 @@ TEST_F(OptionenDialogTest, KleingeschriebenesPasswortGiltBeimStartInJederSchreib
     klick(s.Button1);
     EXPECT_FALSE(s.isVisible());
     EXPECT_TRUE(s.passwortGegeben());
+}
+
+TEST_F(OptionenDialogTest, LeereFelderBehaltenDasPasswort) {
+    struct Fall {
+        const char* beschreibung;
+        std::string Einstellungen::*feld;
+        std::string wert;
+        const char* hinweis;
+    };
+    const char* gesetzt = "Ein Passwort ist gesetzt. Lassen Sie die Felder leer, um es zu behalten.";
+    const Fall faelle[] = {
+        {"Hash", &Einstellungen::Passworthash, PasswortHashen("SESAM"), gesetzt},
+        {"alte Form", &Einstellungen::Tabellenformat, PasswortVerwuerfeln("SESAM"), gesetzt},
+        {"keines", &Einstellungen::Passworthash, "", "Es ist noch kein Passwort gesetzt."},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.beschreibung);
+        Einstellungen& e = u.zustand.einstellungen;
+        e.Passworthash.clear();
+        e.Tabellenformat.clear();
+        e.*fall.feld = fall.wert;
+        e.Autospeichern = true;
+        TOptionenF& d = oeffnen();
+        seite(d.TSPasswort);
+        EXPECT_EQ(d.EPW1->text(), "");
+        EXPECT_EQ(d.LPasswortGesetzt->text(), fall.hinweis);
+        EXPECT_TRUE(d.LPasswortGesetzt->isVisible());
+        seite(d.TSSummen);
+        klick(d.SBOK);
+        ASSERT_FALSE(d.isVisible());
+        EXPECT_TRUE(u.plattform.meldungen.empty());
+        Einstellungen spaeter = gespeichert().einstellungen;
+        EXPECT_TRUE(spaeter.Autospeichern);
+        EXPECT_EQ(spaeter.*fall.feld, fall.wert);
+
+        // Switching the protection off keeps the password for a later switch back on.
+        TOptionenF& d2 = oeffnen();
+        seite(d2.TSPasswort);
+        klick(d2.RBPWaus);
+        klick(d2.SBOK);
+        ASSERT_FALSE(d2.isVisible());
+        spaeter = gespeichert().einstellungen;
+        EXPECT_FALSE(spaeter.Autospeichern);
+        EXPECT_EQ(spaeter.*fall.feld, fall.wert);
+    }
+}
+
+TEST_F(OptionenDialogTest, EinUebernommenesPasswortWirdNichtNochmalGehasht) {
+    TOptionenF& d = oeffnen();
+    QApplication::setActiveWindow(&d);
+    seite(d.TSPasswort);
+    klick(d.RBPWan);
+    d.EPW1->setText("EINS");
+    d.EPW2->setText("EINS");
+    d.EPW2->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(d.EPW2, Qt::Key_Tab);
+    const std::string hash = u.zustand.einstellungen.Passworthash;
+    ASSERT_TRUE(PasswortRichtig("eins", u.zustand.einstellungen));
+    EXPECT_EQ(d.LPasswortGesetzt->text(),
+              "Ein Passwort ist gesetzt. Lassen Sie die Felder leer, um es zu behalten.");
+    // Every hash has a new salt: an unchanged text proves no second hashing.
+    seite(d.TSSummen);
+    seite(d.TSPasswort);
+    klick(d.SBOK);
+    ASSERT_FALSE(d.isVisible());
+    EXPECT_EQ(u.zustand.einstellungen.Passworthash, hash);
+    EXPECT_EQ(gespeichert().einstellungen.Passworthash, hash);
+    // A changed text is a new password.
+    TOptionenF& d2 = oeffnen();
+    seite(d2.TSPasswort);
+    d2.EPW1->setText("ZWEI");
+    d2.EPW2->setText("ZWEI");
+    klick(d2.SBOK);
+    EXPECT_TRUE(PasswortRichtig("zwei", gespeichert().einstellungen));
+}
+
+TEST_F(OptionenDialogTest, PasswortseiteSagtWasDasPasswortSchuetztUndWasNicht) {
+    TOptionenF& d = oeffnen();
+    seite(d.TSPasswort);
+    QString alles;
+    for (QLabel* l : d.TSPasswort->findChildren<QLabel*>()) alles += l->text() + "\n";
+    for (const char* teil : {"schützt den Start des Programms Verdalo und des Kommandozeilenprogramms verdalo-cli",
+                             "Ohne das gültige Passwort läßt sich das Programm nicht mehr starten",
+                             "Kontodateien und Einstellungen selbst verschlüsselt es nicht",
+                             "Verschlüsselung des Benutzerordners oder der Festplatte (z. B. LUKS)",
+                             "(Groß- und Kleinschreibung ist egal!)"})
+        EXPECT_TRUE(alles.contains(QString::fromUtf8(teil))) << teil;
+    EXPECT_FALSE(alles.contains("mit seinen Kontodateien")) << alles.toStdString();
 }
 
 TEST_F(OptionenDialogTest, SchriftartGiltSofortUndWirdMitOkGeschrieben) {

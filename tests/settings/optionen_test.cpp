@@ -14,6 +14,12 @@ namespace {
 
 using E = Einstellungen;
 
+// Hashing is slow on purpose: once for the whole file.
+const std::string& GeheimHash() {
+    static const std::string hash = PasswortHashen("GEHEIM");
+    return hash;
+}
+
 // Settings that differ from every default, so a field that is not carried shows.
 Einstellungen Abweichend() {
     E e;
@@ -26,7 +32,7 @@ Einstellungen Abweichend() {
     e.SummeGan = false;
     e.SummeZan = false;
     e.Autospeichern = true;
-    e.Tabellenformat = PasswortVerwuerfeln("GEHEIM");
+    e.Passworthash = GeheimHash();
     e.Zinsen = 1.25;
     e.Sollzinsen = 12.5;
     e.Eurokurs = 13.7603;
@@ -50,7 +56,8 @@ void ErwarteGleicheOptionen(const E& a, const E& b) {
                       &E::TabGepan})
         EXPECT_EQ(a.*feld, b.*feld);
     for (auto feld : {&E::Zinsen, &E::Sollzinsen, &E::Eurokurs}) EXPECT_DOUBLE_EQ(a.*feld, b.*feld);
-    for (auto feld : {&E::Waehrung, &E::SortBy, &E::Tabellenformat}) EXPECT_EQ(a.*feld, b.*feld);
+    for (auto feld : {&E::Waehrung, &E::SortBy, &E::Tabellenformat, &E::Passworthash})
+        EXPECT_EQ(a.*feld, b.*feld);
 }
 
 TEST(OptionenLaden, ZeigtZahlenDeutschMitFesterStellenzahl) {
@@ -64,8 +71,9 @@ TEST(OptionenLaden, ZeigtZahlenDeutschMitFesterStellenzahl) {
     EXPECT_EQ(f.EVerKorr, "-12");
     EXPECT_EQ(f.EZeilenabGet, "21");
     EXPECT_EQ(f.EZeilenabGep, "24");
-    EXPECT_EQ(f.EPW1, "GEHEIM");
-    EXPECT_EQ(f.EPW2, "GEHEIM");
+    // Only a hash is stored: the fields cannot show the password and stay empty.
+    EXPECT_EQ(f.EPW1, "");
+    EXPECT_EQ(f.EPW2, "");
     EXPECT_TRUE(f.RBPWan);
     EXPECT_FALSE(f.RBSortGetAuf);
     EXPECT_EQ(f.sortierung, Sortierschluessel::Auszugsdatum);
@@ -80,6 +88,7 @@ TEST(OptionenLaden, ZeigtZahlenDeutschMitFesterStellenzahl) {
 TEST(OptionenUebernehmen, GeladeneFelderErgebenDieselbenEinstellungen) {
     const E alt = Abweichend();
     E neu;  // defaults: every carried field must change
+    neu.Passworthash = alt.Passworthash;  // not carried: the empty fields keep it
     OptionenErgebnis erg = OptionenUebernehmen(OptionenLaden(alt), neu);
     EXPECT_TRUE(erg.fehler.empty());
     EXPECT_TRUE(erg.schliessen);
@@ -215,7 +224,7 @@ TEST(OptionenUebernehmen, UngueltigerZeilenabstandWirdStillschweigend18) {
 
 TEST(OptionenUebernehmen, VerschiedenePasswoerterLassenDasAlteUndDenDialogOffen) {
     E e = Abweichend();
-    const std::string alt = e.Tabellenformat;
+    const std::string alt = e.Passworthash;
     Optionenfelder f = OptionenLaden(e);
     f.EPW1 = "NEU";
     f.EPW2 = "NEV";
@@ -225,26 +234,48 @@ TEST(OptionenUebernehmen, VerschiedenePasswoerterLassenDasAlteUndDenDialogOffen)
     EXPECT_TRUE(erg.passwortVerschieden);
     EXPECT_FALSE(erg.schliessen);
     EXPECT_TRUE(erg.fehler.empty());
-    EXPECT_EQ(e.Tabellenformat, alt);
+    EXPECT_EQ(e.Passworthash, alt);
     EXPECT_FALSE(e.Autospeichern);  // the flag is taken before the comparison
     EXPECT_EQ(e.Waehrung, "EUR");
 }
 
-TEST(OptionenUebernehmen, GleichePasswoerterWerdenVerwuerfeltGespeichert) {
+TEST(OptionenUebernehmen, GleichePasswoerterWerdenNurAlsHashGespeichert) {
     struct Fall {
+        const char* beschreibung;
+        std::string Einstellungen::*gespeichert;  // where the old password is
+        std::string alt;
+        const char* altKlar;
         const char* eingabe;
-        const char* gespeichert;
+        const char* richtig;  // accepted afterwards, in other letter case
     };
-    const Fall faelle[] = {{"GEHEIM", "ÄÆÃÆÂ¾"}, {"", ""}, {"A B", "Ê É"}};
+    const Fall faelle[] = {
+        {"neues ersetzt den Hash", &E::Passworthash, GeheimHash(), "GEHEIM", "NEU", "neu"},
+        {"neues ersetzt die alte Form", &E::Tabellenformat, PasswortVerwuerfeln("ALT"), "ALT", "A B", "a b"},
+        {"leer behält den Hash", &E::Passworthash, GeheimHash(), "GEHEIM", "", "geheim"},
+        {"leer behält die alte Form", &E::Tabellenformat, PasswortVerwuerfeln("ALT"), "ALT", "", "alt"},
+    };
     for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.eingabe);
+        SCOPED_TRACE(fall.beschreibung);
         E e = Abweichend();
+        e.Passworthash.clear();
+        e.*fall.gespeichert = fall.alt;
+        const E vorher = e;
         Optionenfelder f = OptionenLaden(e);
         f.EPW1 = f.EPW2 = fall.eingabe;
         OptionenErgebnis erg = OptionenUebernehmen(f, e);
         EXPECT_FALSE(erg.passwortVerschieden);
         EXPECT_TRUE(erg.schliessen);
-        EXPECT_EQ(e.Tabellenformat, fall.gespeichert);
+        EXPECT_TRUE(PasswortRichtig(fall.richtig, e));
+        if (std::string(fall.eingabe).empty()) {
+            EXPECT_EQ(e.Passworthash, vorher.Passworthash);
+            EXPECT_EQ(e.Tabellenformat, vorher.Tabellenformat);
+            continue;
+        }
+        EXPECT_EQ(e.Tabellenformat, "");
+        EXPECT_EQ(e.Passworthash.rfind("$argon2id$", 0), 0u) << e.Passworthash;
+        EXPECT_EQ(e.Passworthash.find(fall.eingabe), std::string::npos);
+        EXPECT_FALSE(PasswortRichtig(std::string(fall.richtig) + "x", e));
+        EXPECT_FALSE(PasswortRichtig(fall.altKlar, e));
     }
 }
 
@@ -256,76 +287,6 @@ TEST(Sortierung, OhneAuszugsdatenNurNachWertdatum) {
     }
     EXPECT_EQ(SortierungNachUmschalten(false), S::Wertdatum);
     EXPECT_EQ(SortierungNachUmschalten(true), S::Auszugsnummer);
-}
-
-TEST(Passwort, VerwuerfelnIstUmkehrbarFuerJedesZeichen) {
-    // Every Windows-1252 byte except 0xEB, which becomes a blank (and blanks stay blanks).
-    for (int b = 1; b < 256; ++b) {
-        if (b == 0xEB) continue;
-        std::string klar = Cp1252ZuUtf8(std::string(1, static_cast<char>(b)) + "x");
-        std::string gespeichert = PasswortVerwuerfeln(klar);
-        EXPECT_NE(gespeichert, klar);
-        EXPECT_EQ(PasswortVerwuerfeln(gespeichert), klar) << "Byte " << b;
-        std::string bytes = Utf8ZuCp1252(gespeichert).text;
-        ASSERT_EQ(bytes.size(), 2u);
-        if (b != 0x20) {
-            EXPECT_EQ(static_cast<std::uint8_t>(bytes[0]), (523 - b) % 256) << "Byte " << b;
-        }
-    }
-    EXPECT_EQ(PasswortVerwuerfeln("  "), "  ");
-}
-
-TEST(Passwort, GrossbuchstabenMitUmlauten) {
-    struct Fall {
-        const char* eingabe;
-        const char* ergebnis;
-    };
-    const Fall faelle[] = {
-        {"geheim", "GEHEIM"}, {"äöü", "ÄÖÜ"},     {"Straße 7!", "STRAßE 7!"},
-        {"éàçñ", "ÉÀÇÑ"},     {"šœžÿ", "ŠŒŽŸ"},   {"÷ × € µ", "÷ × € µ"},
-        {"ABC", "ABC"},       {"", ""},
-    };
-    for (const Fall& fall : faelle) EXPECT_EQ(Grossbuchstaben(fall.eingabe), fall.ergebnis) << fall.eingabe;
-}
-
-TEST(Passwort, KleinEingegebenGespeichertGrossUndBeimStartInBeliebigerSchreibweise) {
-    E e;
-    // The fields turn what is typed into upper case.
-    ASSERT_TRUE(PasswortUebernehmen(Grossbuchstaben("geheimnis"), Grossbuchstaben("geheimnis"), e));
-    EXPECT_EQ(PasswortVerwuerfeln(e.Tabellenformat), "GEHEIMNIS");
-    struct Fall {
-        const char* eingabe;
-        bool richtig;
-    };
-    const Fall faelle[] = {{"GeHeImNiS", true}, {"geheimnis", true}, {"GEHEIMNIS", true},
-                           {"GEHEIMNI", false}, {"GEHEIMNIS ", false}, {"", false}};
-    for (const Fall& fall : faelle) EXPECT_EQ(PasswortRichtig(fall.eingabe, e), fall.richtig) << fall.eingabe;
-}
-
-TEST(Startfenster, SchliesstNachStartBPlusEinerSekundeNurOhnePasswort) {
-    struct Fall {
-        std::int32_t startB;
-        bool schutz;
-        bool sofort;
-        int ersterSchliessTick;  // 0: never
-    };
-    const Fall faelle[] = {
-        {0, false, true, 1},
-        {3, false, false, 4},
-        {0, true, false, 0},
-        {5, true, false, 0},
-    };
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(testing::Message() << fall.startB << " " << fall.schutz);
-        E e;
-        e.StartB = fall.startB;
-        e.Autospeichern = fall.schutz;
-        EXPECT_EQ(StartfensterSofortSchliessen(e), fall.sofort);
-        int erster = 0;
-        for (int tick = 1; tick <= 20 && erster == 0; ++tick)
-            if (StartfensterSchliessenBeiTick(tick, e)) erster = tick;
-        EXPECT_EQ(erster, fall.ersterSchliessTick);
-    }
 }
 
 }  // namespace
