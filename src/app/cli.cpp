@@ -5,6 +5,7 @@
 
 #include "app/befehl.h"
 #include "app/konsolen_plattform.h"
+#include "app/passwortabfrage.h"
 #include "basis/datum.h"
 #include "basis/fehler.h"
 #include "platform/pfade.h"
@@ -43,7 +44,10 @@ const char* const HilfeFuss =
     "  --help               zeigt diese Hilfe\n"
     "\n"
     "Einstellungen und Datenverzeichnis: $XDG_CONFIG_HOME/verdalo und $XDG_DATA_HOME/verdalo;\n"
-    "VERDALO_HOME legt beide in einen Ordner.\n";
+    "VERDALO_HOME legt beide in einen Ordner.\n"
+    "\n"
+    "Ist in den Optionen der Passwort-Schutz eingeschaltet, fragt jeder Befehl am Terminal nach\n"
+    "dem Passwort; Skripte übergeben es in der Umgebungsvariablen VERDALO_PASSWORT.\n";
 
 std::string Hilfetext(const std::vector<std::unique_ptr<Befehl>>& befehle) {
     std::string text = HilfeKopf;
@@ -74,6 +78,11 @@ Aufruf Zerlegen(const std::vector<std::string>& args) {
 }  // namespace
 
 int CliAusfuehren(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& err) {
+    return CliAusfuehren(argumente, aus, err, [&err] { return PasswortAmTerminal(err); });
+}
+
+int CliAusfuehren(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& err,
+                  const Passworteingabe& passwort) {
     try {
         const auto befehle = AlleBefehle();
         Aufruf a = Zerlegen(argumente);
@@ -88,6 +97,8 @@ int CliAusfuehren(const std::vector<std::string>& argumente, std::ostream& aus, 
 
         Pfade pfade = PfadeErmitteln();
         Registry registry(pfade.registryDatei());
+        // The command line is no way around the program's password, for the store neither.
+        PasswortVerlangen(registry, passwort);
         KonsolenPlattform plattform(err);
         std::unique_ptr<Uhr> uhr;
         if (a.heute)
