@@ -6,6 +6,7 @@
 #include "basis/fehler.h"
 #include "basis/zeichensatz.h"
 #include "platform/atomare_datei.h"
+#include "platform/dateisperre.h"
 
 namespace verdalo {
 
@@ -70,9 +71,16 @@ void KontenSpeichern(const std::filesystem::path& datei, const Kontenverzeichnis
     DateiAtomarSchreiben(datei, daten);
 }
 
+bool KontenverzeichnisKannPfadHalten(const std::string& kontodatei) {
+    auto cp = Utf8ZuCp1252(kontodatei);
+    return !cp.ersetzt && cp.text.size() <= 255;
+}
+
 void KontoEintragen(const std::filesystem::path& datei, const std::string& kontodatei,
                     const std::string& kontonummer, const std::string& kontobezeichnung,
                     std::int64_t kontostand) {
+    // Read, change and write as one step, so that two programs do not drop each other's entry.
+    Dateisperre sperre(datei, std::chrono::seconds(2), "Das Kontenverzeichnis");
     Kontenverzeichnis k = KontenLaden(datei);
     TKontoEintrag neu;
     neu.Belegt = 10;

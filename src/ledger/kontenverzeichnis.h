@@ -37,6 +37,10 @@ struct Kontenverzeichnis {
 Kontenverzeichnis KontenLaden(const std::filesystem::path& datei);
 // Rewrites the file atomically with every entry whose Belegt is not 0, in table order.
 void KontenSpeichern(const std::filesystem::path& datei, const Kontenverzeichnis& k);
+// Whether the directory can hold the path exactly (Windows-1252, at most 255 bytes); others
+// would share an entry with a look-alike path.
+bool KontenverzeichnisKannPfadHalten(const std::string& kontodatei);
+
 // Updates the entry whose Dateiname equals the path (texts given in UTF-8, cut to their
 // fields), or appends a new one; then saves. A 1001st entry is refused with BereichsFehler.
 void KontoEintragen(const std::filesystem::path& datei, const std::string& kontodatei,

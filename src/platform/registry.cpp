@@ -112,7 +112,8 @@ Registrywert WertAusZeile(sqlite3_stmt* st, int typSpalte) {
 
 }  // namespace
 
-Registry::Registry(std::filesystem::path datei) : datei_(std::move(datei)) {}
+Registry::Registry(std::filesystem::path datei, std::chrono::milliseconds wartezeit)
+    : datei_(std::move(datei)), wartezeit_(wartezeit) {}
 
 Registry::~Registry() {
     if (db_) sqlite3_close(db_);
@@ -144,7 +145,7 @@ sqlite3* Registry::db() {
         throw RegistryFehler("Die Einstellungsdatei " + DateiText(datei_.string()) +
                              " kann nicht geöffnet werden: " + grund);
     }
-    sqlite3_busy_timeout(db, 5000);
+    sqlite3_busy_timeout(db, static_cast<int>(wartezeit_.count()));
     // Creating the tables also proves that the file is an intact SQLite store; a damaged
     // file fails here and is left as it is.
     const char* schema =

@@ -8,6 +8,7 @@
 // with regard to case, because Linux file names are.
 
 #include <cstdint>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -43,7 +44,8 @@ struct Registrywert {
 class Registry {
 public:
     // Nothing is opened yet; the store is opened (and created when missing) on first use.
-    explicit Registry(std::filesystem::path datei);
+    // `wartezeit`: how long a write waits for another program that is writing the store.
+    explicit Registry(std::filesystem::path datei, std::chrono::milliseconds wartezeit = std::chrono::seconds(5));
     ~Registry();
     Registry(const Registry&) = delete;
     Registry& operator=(const Registry&) = delete;
@@ -83,6 +85,7 @@ private:
     void schluesselAnlegenOhneTransaktion(const std::string& schluessel);
 
     std::filesystem::path datei_;
+    std::chrono::milliseconds wartezeit_;
     sqlite3* db_ = nullptr;
     int transaktionsTiefe_ = 0;
 };

@@ -21,8 +21,14 @@ public:
     }
     AllesOderNichts(const AllesOderNichts&) = delete;
     AllesOderNichts& operator=(const AllesOderNichts&) = delete;
-    ~AllesOderNichts() {
+    ~AllesOderNichts() { zuruecksetzen(); }
+
+    void bestaetigen() { bestaetigt_ = true; }
+
+    // Puts everything back now (a use case that must write the old state again).
+    void zuruecksetzen() {
         if (bestaetigt_) return;
+        bestaetigt_ = true;
         z_.Buchungen = buchungen_;
         z_.Anzahl = anzahl_;
         if (kontowahl_) {
@@ -33,8 +39,6 @@ public:
         }
         z_.einstellungen.LM = lm_;
     }
-
-    void bestaetigen() { bestaetigt_ = true; }
 
 private:
     Programmzustand& z_;

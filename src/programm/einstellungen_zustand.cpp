@@ -20,6 +20,14 @@ std::string ZuMerkendeDatei(const Programmzustand& z) {
 }
 }  // namespace
 
+void KontoEinstellungenNeuLesen(Programmzustand& z, Registry& r, Plattform& p) {
+    Einstellungen& e = z.einstellungen;
+    if (!GlobaleEinstellungenLesen(e, nullptr, r)) FehlerMelden(z, p, 312, "Registry-Fehler");
+    KontoEinstellungenLesen(e, z.Kontodatei, r);
+    z.anzeige = AnzeigeAusEinstellungen(e);
+    z.RB20 = e.Wert20;
+}
+
 void EinstellungenSchreiben(Programmzustand& z, Registry& r, Plattform& p) {
     if (!GlobaleEinstellungenSchreiben(z.einstellungen, ZuMerkendeDatei(z), r)) FehlerMelden(z, p, 311, "Registry-Fehler");
     KontoEinstellungenSchreiben(z.einstellungen, z.Kontodatei, r);

@@ -13,6 +13,9 @@ class Plattform;
 // values of that Kontodatei, then the four currency check boxes and RB20. Global key
 // unreadable: error 312, globals unchanged.
 void EinstellungenLesen(Programmzustand& z, Registry& r, Plattform& p);
+// The same for the account that is open: Kontodatei stays as it is, whatever "Datei" says
+// (another program may have stored its own account there meanwhile).
+void KontoEinstellungenNeuLesen(Programmzustand& z, Registry& r, Plattform& p);
 // Writes every value (Datei := Kontodatei). Error 311 for the global key; an account key
 // that cannot be written is skipped without a message.
 void EinstellungenSchreiben(Programmzustand& z, Registry& r, Plattform& p);

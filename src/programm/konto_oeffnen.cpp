@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "import/altdatei.h"
+#include "platform/dateisperre.h"
 #include "ledger/summen.h"
 #include "programm/alles_oder_nichts.h"
 #include "programm/dauerauftraege_ausfuehren.h"
@@ -28,21 +29,31 @@ bool EndetAufKb(const std::string& pfad) {
     return pfad.size() >= 2 && pfad.compare(pfad.size() - 2, 2, "kb") == 0;
 }
 
+// The lock of the account to work on: the one held already, or a new one.
+std::shared_ptr<Dateisperre> KontoSperren(const Programmzustand& z, const Umgebung& u, const std::string& pfad) {
+    if (z.kontosperre && z.kontosperre->datei() == pfad) return z.kontosperre;
+    return std::make_shared<Dateisperre>(pfad, u.sperrWartezeit, "Die Kontodatei");
+}
+
 // Common steps once the file is chosen. The file is read before anything changes, so a
 // file that cannot be read leaves the open account as it was.
 std::optional<Tabellenanzeige> LadenUndAnzeigen(Programmzustand& z, Umgebung& u, const std::string& pfad) {
     AllesOderNichts sicherung(z, AllesOderNichts::MitKontowahl);
     try {
+        auto sperre = KontoSperren(z, u, pfad);
         GeleseneKontodatei gelesen = KontodateiLesen(pfad);
         z.Kontodatei = pfad;
         z.DateiNichtGeoeffnet.clear();
+        // The file the user named is the file worked on: "Datei" is only remembered, never
+        // read back, since another program may store its own account there meanwhile.
         DateiMerken(z, u.registry, u.plattform);
-        EinstellungenLesen(z, u.registry, u.plattform);
+        KontoEinstellungenNeuLesen(z, u.registry, u.plattform);
         KontodateiUebernehmen(z, u, std::move(gelesen));
         BuchungenSortieren(z, z.einstellungen);
         Tabellenanzeige anzeige = TabellenFuellen(z, u.uhr.jetzt());
         KontoverzeichnisAktualisieren(z, u);
         sicherung.bestaetigen();
+        z.kontosperre = std::move(sperre);
         return anzeige;
     } catch (const VerdaloFehler& f) {
         u.plattform.allgemeinerFehler(f.what());
@@ -143,6 +154,7 @@ std::optional<Tabellenanzeige> NeuesKontoAnlegen(Programmzustand& z, Umgebung& u
         return std::nullopt;
     AllesOderNichts sicherung(z, AllesOderNichts::MitKontowahl);
     try {
+        auto sperre = KontoSperren(z, u, pfad);
         z.Anzahl = 0;
         z.Kontodatei = pfad;
         z.DateiNichtGeoeffnet.clear();
@@ -153,6 +165,7 @@ std::optional<Tabellenanzeige> NeuesKontoAnlegen(Programmzustand& z, Umgebung& u
         BuchungenSortieren(z, z.einstellungen);
         Tabellenanzeige anzeige = TabellenFuellen(z, u.uhr.jetzt());
         sicherung.bestaetigen();
+        z.kontosperre = std::move(sperre);
         return anzeige;
     } catch (const VerdaloFehler& f) {
         u.plattform.allgemeinerFehler(f.what());
@@ -163,12 +176,16 @@ std::optional<Tabellenanzeige> NeuesKontoAnlegen(Programmzustand& z, Umgebung& u
 std::optional<Tabellenanzeige> LetztesKontoOeffnen(Programmzustand& z, Umgebung& u) {
     if (z.Kontodatei.empty()) return std::nullopt;
     try {
+        auto sperre = KontoSperren(z, u, z.Kontodatei);
         GeleseneKontodatei gelesen = KontodateiLesen(z.Kontodatei);
         EinstellungenSchreiben(z, u.registry, u.plattform);
         KontodateiUebernehmen(z, u, std::move(gelesen));
         BuchungenSortieren(z, z.einstellungen);
+        z.kontosperre = std::move(sperre);
         return TabellenFuellen(z, u.uhr.jetzt());
-    } catch (const VerdaloFehler&) {
+    } catch (const VerdaloFehler& f) {
+        // Another program working on it is worth saying; a missing file is not.
+        if (dynamic_cast<const GesperrtFehler*>(&f)) u.plattform.allgemeinerFehler(f.what());
         // A last account that is gone is not worth a message at start-up; no account is open,
         // but it is opened again at the next start.
         z.DateiNichtGeoeffnet = z.Kontodatei;
@@ -181,11 +198,28 @@ std::optional<Tabellenanzeige> LetztesKontoOeffnen(Programmzustand& z, Umgebung&
 
 void KontoverzeichnisAktualisieren(Programmzustand& z, Umgebung& u) {
     if (z.Kontodatei.empty()) return;
+    // The directory is a convenience: whatever is wrong with it, the account opens and books.
+    auto einmalMelden = [&](const std::string& text) {
+        if (z.kontenverzeichnisGemeldet) return;
+        z.kontenverzeichnisGemeldet = true;
+        u.plattform.meldung(text);
+    };
+    if (!KontenverzeichnisKannPfadHalten(z.Kontodatei)) {
+        einmalMelden("Das Konto " + DateiText(z.Kontodatei) +
+                     " wird nicht ins Kontenverzeichnis eingetragen, weil sein Dateiname Zeichen enthält oder so "
+                     "lang ist, dass das Verzeichnis ihn nicht genau speichern kann. Das Konto selbst funktioniert "
+                     "wie jedes andere; öffnen Sie es über „Öffnen“.");
+        return;
+    }
     try {
         KontoEintragen(u.pfade.kontenverzeichnis(), z.Kontodatei, z.einstellungen.Kontonummer,
                        z.einstellungen.Kontobezeichnung, SaldoGetaetigt(z));
     } catch (const VerdaloFehler& f) {
-        u.plattform.allgemeinerFehler(f.what());
+        einmalMelden(std::string("Das Kontenverzeichnis konnte nicht aktualisiert werden:\n") + f.what() +
+                     "\n\nIhre Konten und Buchungen sind davon nicht betroffen. Zum Reparieren benennen Sie die Datei " +
+                     DateiText(u.pfade.kontenverzeichnis().string()) +
+                     " um (zum Beispiel in „konten.cb.alt“); beim nächsten Öffnen eines Kontos legt Verdalo ein "
+                     "neues Verzeichnis an. Die beschädigte Datei bleibt unverändert erhalten.");
     }
 }
 

@@ -50,8 +50,8 @@ Fenstergroesse ProgrammStarten(Programmzustand& z, Umgebung& u) {
 void KontenverzeichnisLaden(Umgebung& u) {
     try {
         KontenLaden(u.pfade.kontenverzeichnis());
-    } catch (const VerdaloFehler& f) {
-        u.plattform.allgemeinerFehler(f.what());
+    } catch (const VerdaloFehler&) {
+        // Reported with its repair hint once an account is opened; the accounts work anyway.
     }
 }
 

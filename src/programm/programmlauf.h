@@ -24,7 +24,8 @@ struct Fenstergroesse {
 // "Pfad", and the window size of the last run (error 341 when the store fails).
 Fenstergroesse ProgrammStarten(Programmzustand& z, Umgebung& u);
 
-// After the start window: the account directory is loaded; a damaged one is reported.
+// After the start window: the account directory is loaded (created when missing). A damaged
+// one is reported when an account's entry cannot be updated.
 void KontenverzeichnisLaden(Umgebung& u);
 // Then the account named by "Datei" is opened again and its directory entry updated.
 // nullopt when no account is open afterwards.

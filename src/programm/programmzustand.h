@@ -4,6 +4,7 @@
 // that work on the bookings alone take it without the rest.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "ledger/buchungstabelle.h"
@@ -11,11 +12,16 @@
 
 namespace verdalo {
 
+class Dateisperre;
+
 struct Programmzustand : Kontobuch {
     std::string Kontodatei;  // full path of the open account file, empty when none
     // The last account when it could not be opened at start-up (a disk not mounted, say):
     // it stays remembered for the next start until another account is opened.
     std::string DateiNichtGeoeffnet;
+    // Held while the account is open, so that no other program writes into it meanwhile.
+    std::shared_ptr<Dateisperre> kontosperre;
+    bool kontenverzeichnisGemeldet = false;  // a broken account directory is reported once
 
     Einstellungen einstellungen;
     Waehrungsanzeige anzeige;

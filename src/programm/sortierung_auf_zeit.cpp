@@ -13,7 +13,7 @@ SortierungAufZeit::SortierungAufZeit(Programmzustand& z, Umgebung& u, bool sort1
 }
 
 SortierungAufZeit::~SortierungAufZeit() {
-    EinstellungenLesen(z_, u_.registry, u_.plattform);
+    KontoEinstellungenNeuLesen(z_, u_.registry, u_.plattform);
     BuchungenSortieren(z_, z_.einstellungen);
 }
 

@@ -38,12 +38,24 @@ bool IntervallPasst(const TBuchung& auftrag, unsigned folgemonat, unsigned tag) 
 
 }  // namespace
 
-bool GeplanteBuchungAnlegen(Kontobuch& z, const TBuchung& auftrag, unsigned monat, int jahr) {
+bool GeplanteBuchungAnlegen(Kontobuch& z, const TBuchung& auftrag, unsigned monat, int jahr,
+                            std::size_t bestand) {
     auto wert = DatumBilden(jahr, monat, auftrag.Auszugsnr);
     if (!wert) {
         // 30 February and the like fall on the first of the next month.
         wert = monat >= 12 ? DatumBilden(jahr + 1, 1, 1) : DatumBilden(jahr, monat + 1, 1);
         if (!wert) return true;
+    }
+    if (bestand > 0) {
+        TBuchung faellig;
+        faellig.Satzart = SatzGeplant;
+        faellig.Wertdatum = *wert;
+        faellig.Buchungsart = auftrag.Buchungsart;
+        faellig.Absender = auftrag.Absender;
+        faellig.Verwendungszweck = auftrag.Verwendungszweck;
+        faellig.SollHaben = auftrag.SollHaben;
+        faellig.Betrag = auftrag.Betrag;
+        if (GeplanteBuchungVorhanden(z, faellig, bestand)) return true;
     }
     if (z.Anzahl >= MaxBuchungen) return false;
     ++z.Anzahl;
@@ -58,7 +70,7 @@ bool GeplanteBuchungAnlegen(Kontobuch& z, const TBuchung& auftrag, unsigned mona
     return true;
 }
 
-bool DauerauftragPruefen(Kontobuch& z, const TBuchung& auftrag, double tag) {
+bool DauerauftragPruefen(Kontobuch& z, const TBuchung& auftrag, double tag, std::size_t bestand) {
     if (auftrag.Satzart != SatzDauerauftrag) return true;
     auto t = KalendertagVon(tag);
     if (!t || auftrag.Auszugsnr != t->tag) return true;
@@ -67,14 +79,14 @@ bool DauerauftragPruefen(Kontobuch& z, const TBuchung& auftrag, double tag) {
     const bool jahreswechsel = t->monat == 12;
     const unsigned folgemonat = jahreswechsel ? 1 : t->monat + 1;
     if (!IntervallPasst(auftrag, folgemonat, t->tag)) return true;
-    return GeplanteBuchungAnlegen(z, auftrag, folgemonat, jahreswechsel ? t->jahr + 1 : t->jahr);
+    return GeplanteBuchungAnlegen(z, auftrag, folgemonat, jahreswechsel ? t->jahr + 1 : t->jahr, bestand);
 }
 
-bool DauerauftraegePruefen(Kontobuch& z, double tag) {
+bool DauerauftraegePruefen(Kontobuch& z, double tag, std::size_t bestand) {
     const std::uint16_t anzahl = z.Anzahl;
     for (std::size_t i = 1; i <= anzahl; ++i) {
         const TBuchung auftrag = z.Buchungen[i];
-        if (!DauerauftragPruefen(z, auftrag, tag)) return false;
+        if (!DauerauftragPruefen(z, auftrag, tag, bestand)) return false;
     }
     return true;
 }
@@ -97,7 +109,11 @@ bool GleicheGeplanteBuchung(const TBuchung& a, const TBuchung& b) {
 }  // namespace
 
 bool GeplanteBuchungVorhanden(const Kontobuch& z, const TBuchung& faellig) {
-    for (std::size_t i = 1; i <= z.Anzahl; ++i)
+    return GeplanteBuchungVorhanden(z, faellig, z.Anzahl);
+}
+
+bool GeplanteBuchungVorhanden(const Kontobuch& z, const TBuchung& faellig, std::size_t bestand) {
+    for (std::size_t i = 1; i <= bestand && i <= z.Anzahl; ++i)
         if (GleicheGeplanteBuchung(z.Buchungen[i], faellig)) return true;
     return false;
 }
