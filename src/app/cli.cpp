@@ -66,7 +66,9 @@ Aufruf Zerlegen(const std::vector<std::string>& args) {
         if (args[i] == "--heute") {
             if (i + 1 >= args.size()) throw Bedienfehler("--heute erwartet ein Datum (TT.MM.JJJJ).");
             auto d = DatumLesen(args[++i]);
-            if (!d) throw Bedienfehler("Ungültiges Datum für --heute: " + args[i] + " (erwartet TT.MM.JJJJ).");
+            if (!d)
+                throw Bedienfehler("Ungültiges Datum für --heute: " + args[i] +
+                                   " (erwartet TT.MM.JJJJ, zwischen 01.01.1900 und 31.12.9999).");
             a.heute = *d + 0.5;
         } else {
             a.worte.push_back(args[i]);

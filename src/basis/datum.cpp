@@ -55,8 +55,15 @@ std::optional<double> DatumLesen(std::string_view text) {
     auto t = text.substr(0, p1), m = text.substr(p1 + 1, p2 - p1 - 1), j = text.substr(p2 + 1);
     if (!Ziffern(t) || !Ziffern(m) || !Ziffern(j) || t.size() > 2 || m.size() > 2 || j.size() != 4)
         return std::nullopt;
-    return DatumBilden(std::stoi(std::string(j)), static_cast<unsigned>(std::stoi(std::string(m))),
+    const int jahr = std::stoi(std::string(j));
+    if (jahr < KleinstesJahr) return std::nullopt;
+    return DatumBilden(jahr, static_cast<unsigned>(std::stoi(std::string(m))),
                        static_cast<unsigned>(std::stoi(std::string(t))));
+}
+
+bool DatumImBereich(double datum) {
+    auto k = KalendertagVon(datum);
+    return k && k->jahr >= KleinstesJahr && k->jahr <= GroesstesJahr;
 }
 
 double MonatZurueck(double datum) {
@@ -65,7 +72,7 @@ double MonatZurueck(double datum) {
     year_month ym = year{k->jahr} / month{k->monat} - months{1};
     year_month_day_last letzter{ym.year(), month_day_last{ym.month()}};
     unsigned tag = std::min(k->tag, static_cast<unsigned>(letzter.day()));
-    return *DatumBilden(static_cast<int>(ym.year()), static_cast<unsigned>(ym.month()), tag);
+    return DatumBilden(static_cast<int>(ym.year()), static_cast<unsigned>(ym.month()), tag).value_or(datum);
 }
 
 }  // namespace verdalo

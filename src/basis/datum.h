@@ -20,8 +20,13 @@ std::optional<double> DatumBilden(int jahr, unsigned monat, unsigned tag);
 std::optional<Kalendertag> KalendertagVon(double datum);
 // "dd.mm.yyyy"; empty when the value is no representable date.
 std::string DatumText(double datum);
-// Reads "d.m.yyyy" (one or two digits for day and month, four for the year).
+// Reads "d.m.yyyy" (one or two digits for day and month, four for the year), only dates
+// from 01.01.1900 to 31.12.9999: what the program can show and compute with.
 std::optional<double> DatumLesen(std::string_view text);
+inline constexpr int KleinstesJahr = 1900;
+inline constexpr int GroesstesJahr = 9999;
+// Whether a day number lies in that range.
+bool DatumImBereich(double datum);
 
 inline constexpr double DatumStartwert = 21916.0;  // 01.01.1960
 

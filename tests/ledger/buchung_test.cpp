@@ -156,5 +156,16 @@ TEST(Datum, TagesnummernUndText) {
     EXPECT_EQ(DatumText(MonatZurueck(*DatumBilden(2028, 3, 31))), "29.02.2028");
 }
 
+// Outside 1900..9999 a typed date is refused; January of year 1 once crashed the pass.
+TEST(Datum, NurDatenVon1900Bis9999) {
+    EXPECT_TRUE(DatumLesen("01.01.1900"));
+    EXPECT_TRUE(DatumLesen("31.12.9999"));
+    for (const char* falsch : {"31.12.1899", "01.01.0001", "01.01.0000"}) EXPECT_FALSE(DatumLesen(falsch)) << falsch;
+    EXPECT_EQ(MonatZurueck(*DatumBilden(1, 1, 15)), *DatumBilden(1, 1, 15));
+    EXPECT_TRUE(DatumImBereich(*DatumBilden(1960, 1, 1)));
+    EXPECT_FALSE(DatumImBereich(0.0));
+    EXPECT_FALSE(DatumImBereich(1e300));
+}
+
 }  // namespace
 }  // namespace verdalo
