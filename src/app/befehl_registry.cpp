@@ -6,6 +6,7 @@
 
 #include "app/befehl.h"
 #include "basis/datum.h"
+#include "basis/zeichensatz.h"
 #include "platform/registry.h"
 #include "programm/umgebung.h"
 
@@ -25,7 +26,7 @@ std::string TypName(Werttyp t) {
 std::string WertText(const Registrywert& w) {
     switch (w.typ) {
         case Werttyp::Ganzzahl: return std::to_string(w.ganzzahl);
-        case Werttyp::Text: return w.text;
+        case Werttyp::Text: return OhneSteuerzeichen(w.text);
         case Werttyp::Binaer: {
             std::string s;
             char hex[4];
@@ -51,10 +52,10 @@ int RegistryAusfuehren(const std::vector<std::string>& w, Registry& r, std::ostr
     const std::string verb = w.size() > 1 ? w[1] : "";
     if (verb == "zeigen" && w.size() == 3) {
         aus << "[Unterschlüssel]\n";
-        for (const auto& name : r.unterschluessel(w[2])) aus << name << '\n';
+        for (const auto& name : r.unterschluessel(w[2])) aus << OhneSteuerzeichen(name) << '\n';
         aus << "[Werte]\n";
         for (const auto& [name, wert] : r.werte(w[2]))
-            aus << name << '\t' << TypName(wert.typ) << '\t' << WertText(wert) << '\n';
+            aus << OhneSteuerzeichen(name) << '\t' << TypName(wert.typ) << '\t' << WertText(wert) << '\n';
         return 0;
     }
     if (verb == "setzen" && w.size() == 6) {

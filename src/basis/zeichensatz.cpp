@@ -107,6 +107,33 @@ FeldText TextFuerFeld(std::string_view utf8, std::size_t kapazitaet, std::string
     return f;
 }
 
+std::string Cp1252ZuAnzeige(std::string_view cp1252) {
+    std::string sichtbar(cp1252);
+    for (char& c : sichtbar) {
+        const auto b = static_cast<std::uint8_t>(c);
+        if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) c = '?';
+    }
+    return Cp1252ZuUtf8(sichtbar);
+}
+
+std::string OhneSteuerzeichen(std::string_view utf8) {
+    std::string s;
+    s.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto b = static_cast<std::uint8_t>(utf8[i]);
+        if (b < 0x20 || b == 0x7F) {
+            s += '?';
+        } else if (b == 0xC2 && i + 1 < utf8.size() && static_cast<std::uint8_t>(utf8[i + 1]) >= 0x80 &&
+                   static_cast<std::uint8_t>(utf8[i + 1]) <= 0x9F) {
+            s += '?';
+            ++i;
+        } else {
+            s += utf8[i];
+        }
+    }
+    return s;
+}
+
 std::string TextVerwuerfeln(std::string text) {
     for (char& c : text) {
         auto u = static_cast<std::uint8_t>(c);

@@ -10,6 +10,11 @@
 namespace verdalo {
 
 std::string Cp1252ZuUtf8(std::string_view cp1252);
+// The same for showing a text (grids, terminal): control characters (TAB, LF, ESC and the
+// like) become "?", so that a received file cannot forge rows or steer a terminal.
+std::string Cp1252ZuAnzeige(std::string_view cp1252);
+// A UTF-8 text with its control characters (C0, DEL, C1) as "?".
+std::string OhneSteuerzeichen(std::string_view utf8);
 
 struct Cp1252Ergebnis {
     std::string text;

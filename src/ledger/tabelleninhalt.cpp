@@ -70,11 +70,11 @@ std::vector<std::string> Titelzeile(const GridInhalt& g) {
     return z;
 }
 
-std::string Text(const FesterText<10>& t) { return Cp1252ZuUtf8(t.text()); }
-std::string Text(const FesterText<30>& t) { return Cp1252ZuUtf8(t.text()); }
-std::string Text(const FesterText<50>& t) { return Cp1252ZuUtf8(t.text()); }
+std::string Text(const FesterText<10>& t) { return Cp1252ZuAnzeige(t.text()); }
+std::string Text(const FesterText<30>& t) { return Cp1252ZuAnzeige(t.text()); }
+std::string Text(const FesterText<50>& t) { return Cp1252ZuAnzeige(t.text()); }
 
-std::string Vorzeichen(char c) { return Cp1252ZuUtf8(std::string(1, c)); }
+std::string Vorzeichen(char c) { return Cp1252ZuAnzeige(std::string(1, c)); }
 
 int Summe(const std::vector<GridSpalte>& s, std::size_t ohneLetzte) {
     int breite = 0;

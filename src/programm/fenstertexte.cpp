@@ -20,7 +20,7 @@ std::string LoeschFrage(const TBuchung& b, const Einstellungen& e, const Waehrun
     if (b.Satzart == SatzStartwert) {
         welche = "Startwert · " + betrag;
     } else {
-        const std::string absender = Cp1252ZuUtf8(b.Absender.text());
+        const std::string absender = Cp1252ZuAnzeige(b.Absender.text());
         welche = DatumText(b.Wertdatum) + " · " + (absender.empty() ? "ohne Empfänger/Absender" : absender) +
                  " · " + betrag;
     }

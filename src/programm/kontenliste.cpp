@@ -26,9 +26,9 @@ std::vector<Kontenzeile> KontenlisteZeilen(const Kontenverzeichnis& v, Registry&
     std::vector<Kontenzeile> zeilen;
     for (const TKontoEintrag& k : v.KontenTabelle) {
         Kontenzeile z;
-        z.kontobezeichnung = Cp1252ZuUtf8(k.Kontobezeichnung.text());
-        z.kontonummer = Cp1252ZuUtf8(k.Kontonummer.text());
-        z.dateiname = Cp1252ZuUtf8(k.Dateiname.text());
+        z.kontobezeichnung = Cp1252ZuAnzeige(k.Kontobezeichnung.text());
+        z.kontonummer = Cp1252ZuAnzeige(k.Kontonummer.text());
+        z.dateiname = Cp1252ZuAnzeige(k.Dateiname.text());
         // Eight significant digits, as the directory has always shown its balances.
         z.kontostand = ZahlFormatieren(static_cast<long double>(k.Kontostand) / 10000, 2, 8) + " " +
                        Waehrung(z.dateiname, r);

@@ -64,10 +64,10 @@ GridInhalt DauerauftragsTabelle(const Kontobuch& z, const Einstellungen& e) {
             std::to_string(b.Auszugsnr) + ". im Monat",
             std::to_string(b.Auszugsjahr),
             DatumText(b.Wertdatum),
-            Cp1252ZuUtf8(b.Buchungsart.text()),
-            Cp1252ZuUtf8(b.Absender.text()),
-            Cp1252ZuUtf8(b.Verwendungszweck.text()),
-            Cp1252ZuUtf8(std::string(1, b.SollHaben)),
+            Cp1252ZuAnzeige(b.Buchungsart.text()),
+            Cp1252ZuAnzeige(b.Absender.text()),
+            Cp1252ZuAnzeige(b.Verwendungszweck.text()),
+            Cp1252ZuAnzeige(std::string(1, b.SollHaben)),
             BetragText(b.Betrag, e.Waehrung),
         });
     }

@@ -1,7 +1,8 @@
 // Builds an account file from records in a small text form, for golden tests and crafted
 // fixtures. One record per line, fields separated by "|":
 //   Satzart|Auszugsjahr|Auszugsnr|Auszugsdatum|Wertdatum|Art|Absender|Zweck|Buchungsdatum|+/-|Betrag
-// Dates as TT.MM.JJJJ (or empty for 0), texts in UTF-8, Betrag in ten-thousandths.
+// Dates as TT.MM.JJJJ (or empty for 0), texts in UTF-8 where \xHH stands for one byte (a control
+// character, say) and \\ for a backslash, Betrag in ten-thousandths.
 // A line "roh HEX..." appends raw bytes instead (for damaged files). Empty lines and lines
 // starting with "#" are skipped.
 
@@ -26,6 +27,22 @@ std::vector<std::string> Teile(const std::string& zeile) {
     while (std::getline(s, feld, '|')) t.push_back(feld);
     if (!zeile.empty() && zeile.back() == '|') t.emplace_back();
     return t;
+}
+
+std::string Bytes(const std::string& text) {
+    std::string s;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '\\') {
+            s += '\\';
+            ++i;
+        } else if (text[i] == '\\' && i + 3 < text.size() && text[i + 1] == 'x') {
+            s += static_cast<char>(std::stoi(text.substr(i + 2, 2), nullptr, 16));
+            i += 3;
+        } else {
+            s += text[i];
+        }
+    }
+    return s;
 }
 
 double Datum(const std::string& text) {
@@ -64,9 +81,9 @@ int main(int argc, char** argv) {
             s.Auszugsnr = static_cast<std::uint16_t>(std::stoi(t[2].empty() ? "0" : t[2]));
             s.Auszugsdatum = Datum(t[3]);
             s.Wertdatum = Datum(t[4]);
-            s.Buchungsart.setzen(Utf8ZuCp1252(t[5]).text);
-            s.Absender.setzen(Utf8ZuCp1252(t[6]).text);
-            s.Verwendungszweck.setzen(Utf8ZuCp1252(t[7]).text);
+            s.Buchungsart.setzen(Utf8ZuCp1252(Bytes(t[5])).text);
+            s.Absender.setzen(Utf8ZuCp1252(Bytes(t[6])).text);
+            s.Verwendungszweck.setzen(Utf8ZuCp1252(Bytes(t[7])).text);
             s.Buchungsdatum = Datum(t[8]);
             s.SollHaben = t[9].empty() ? '+' : t[9][0];
             s.Betrag = std::stoll(t[10]);
