@@ -1,6 +1,7 @@
 #include "import/altdatei.h"
 
 #include <cerrno>
+#include <span>
 #include <system_error>
 #include <vector>
 
@@ -70,12 +71,15 @@ TBuchung AltPlanungLesen(const std::uint8_t* s) {
 }
 
 template <typename Leser>
-void AlteSaetzeLesen(const std::string& pfad, const std::vector<std::uint8_t>& daten, std::size_t groesse,
+void AlteSaetzeLesen(const std::string& pfad, std::span<const std::uint8_t> daten, std::size_t groesse,
                      Leser lesen, std::vector<TBuchung>& ziel) {
     std::size_t anzahl = daten.size() / groesse;
     for (std::size_t i = 0; i < anzahl; ++i) {
         try {
-            ziel.push_back(lesen(&daten[i * groesse]));
+            TBuchung b = lesen(&daten[i * groesse]);
+            if (b.Betrag > MaxBetrag || b.Betrag < -MaxBetrag)
+                throw BereichsFehler("Der Betrag liegt außerhalb des möglichen Bereichs.");
+            ziel.push_back(b);
         } catch (const BereichsFehler& f) {
             throw BereichsFehler("Die alte Kontodatei " + DateiText(pfad) + " ist beschädigt: Buchung " +
                                  std::to_string(i + 1) + ": " + f.what() + " Es wurde nichts umgewandelt.");
@@ -110,6 +114,27 @@ std::string Entfernen(const std::string& pfad) {
 
 }  // namespace
 
+std::vector<TBuchung> AlteSaetzeDekodieren(std::span<const std::uint8_t> haupt, std::span<const std::uint8_t> begleit,
+                                           const std::string& altpfad, const std::string& begleitpfad) {
+    std::size_t anzahl1 = haupt.size() / AltBuchungGroesse;
+    std::size_t anzahl2 = begleit.size() / AltPlanungGroesse;
+    HoechstensZehntausend(altpfad, anzahl1);
+    HoechstensZehntausend(begleitpfad, anzahl2);
+    // The new account must open afterwards, so it cannot hold more than an account can.
+    if (anzahl1 + anzahl2 > MaxBuchungen)
+        throw BereichsFehler("Die alte Kontodatei " + DateiText(altpfad) + " und ihre Begleitdatei enthalten " +
+                             "zusammen " + std::to_string(anzahl1 + anzahl2) +
+                             " Buchungen; ein Konto kann höchstens " + std::to_string(MaxBuchungen) +
+                             " Buchungen aufnehmen. Es wurde nichts umgewandelt und nichts umbenannt.");
+
+    std::vector<TBuchung> saetze;
+    saetze.reserve(anzahl1 + anzahl2);
+    AlteSaetzeLesen(altpfad, haupt, AltBuchungGroesse, AltBuchungLesen, saetze);
+    AlteSaetzeLesen(begleitpfad, begleit, AltPlanungGroesse, AltPlanungLesen, saetze);
+
+    return saetze;
+}
+
 std::string AltDateiKonvertieren(const std::string& altpfad) {
     return AltDateiKonvertieren(altpfad, UmbenennenOhneErsetzen);
 }
@@ -127,21 +152,7 @@ std::string AltDateiKonvertieren(const std::string& altpfad, const Umbenenner& u
     // Read with room above the limit, so that the count below can be named.
     std::vector<std::uint8_t> haupt = DateiLesen(altpfad, 2 * (MaxAltSaetze + 1) * AltBuchungGroesse);
     std::vector<std::uint8_t> begleit = DateiLesen(begleitpfad, 2 * (MaxAltSaetze + 1) * AltPlanungGroesse);
-    std::size_t anzahl1 = haupt.size() / AltBuchungGroesse;
-    std::size_t anzahl2 = begleit.size() / AltPlanungGroesse;
-    HoechstensZehntausend(altpfad, anzahl1);
-    HoechstensZehntausend(begleitpfad, anzahl2);
-    // The new account must open afterwards, so it cannot hold more than an account can.
-    if (anzahl1 + anzahl2 > MaxBuchungen)
-        throw BereichsFehler("Die alte Kontodatei " + DateiText(altpfad) + " und ihre Begleitdatei enthalten " +
-                             "zusammen " + std::to_string(anzahl1 + anzahl2) +
-                             " Buchungen; ein Konto kann höchstens " + std::to_string(MaxBuchungen) +
-                             " Buchungen aufnehmen. Es wurde nichts umgewandelt und nichts umbenannt.");
-
-    std::vector<TBuchung> saetze;
-    saetze.reserve(anzahl1 + anzahl2);
-    AlteSaetzeLesen(altpfad, haupt, AltBuchungGroesse, AltBuchungLesen, saetze);
-    AlteSaetzeLesen(begleitpfad, begleit, AltPlanungGroesse, AltPlanungLesen, saetze);
+    std::vector<TBuchung> saetze = AlteSaetzeDekodieren(haupt, begleit, altpfad, begleitpfad);
 
     if (Vorhanden(neupfad))
         throw DateiFehler("Die Kontodatei " + DateiText(neupfad) + " existiert bereits. Die alte Kontodatei " +

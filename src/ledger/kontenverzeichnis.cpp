@@ -40,8 +40,11 @@ Kontenverzeichnis KontenLaden(const std::filesystem::path& datei) {
         DateiAtomarSchreiben(datei, {});
         return {};
     }
-    std::vector<std::uint8_t> daten =
-        DateiLesen(datei, (MaxKontenEintraege + 1) * KontoEintragGroesse + KontoEintragGroesse - 1);
+    return KontenverzeichnisDekodieren(
+        DateiLesen(datei, (MaxKontenEintraege + 1) * KontoEintragGroesse + KontoEintragGroesse - 1), datei);
+}
+
+Kontenverzeichnis KontenverzeichnisDekodieren(std::span<const std::uint8_t> daten, const std::filesystem::path& datei) {
     std::size_t anzahl = daten.size() / KontoEintragGroesse;  // a trailing remainder is not read
     if (anzahl > MaxKontenEintraege)
         throw BereichsFehler("Das Kontenverzeichnis " + DateiText(datei.string()) + " enthält " +

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct Kontenverzeichnis {
 // Reads "konten.cb"; a missing file is created empty. More than 1000 entries or a damaged
 // entry: BereichsFehler naming the file.
 Kontenverzeichnis KontenLaden(const std::filesystem::path& datei);
+// The same for the bytes of the file; `datei` names it in messages.
+Kontenverzeichnis KontenverzeichnisDekodieren(std::span<const std::uint8_t> daten, const std::filesystem::path& datei);
 // Rewrites the file atomically with every entry whose Belegt is not 0, in table order.
 void KontenSpeichern(const std::filesystem::path& datei, const Kontenverzeichnis& k);
 // Whether the directory can hold the path exactly (Windows-1252, at most 255 bytes); others

@@ -28,7 +28,10 @@ GeleseneKontodatei KontodateiLesen(const std::string& pfad) {
     std::error_code ec;
     const auto groesse = std::filesystem::is_regular_file(pfad, ec) ? std::filesystem::file_size(pfad, ec) : 0;
     if (!ec && groesse / SatzGroesse > MaxBuchungen) ZuVieleBuchungen(pfad, groesse / SatzGroesse);
-    std::vector<std::uint8_t> daten = DateiLesen(pfad, MaxBuchungen * SatzGroesse + SatzGroesse - 1);
+    return KontodateiDekodieren(DateiLesen(pfad, MaxBuchungen * SatzGroesse + SatzGroesse - 1), pfad);
+}
+
+GeleseneKontodatei KontodateiDekodieren(std::span<const std::uint8_t> daten, const std::string& pfad) {
     std::size_t anzahl = daten.size() / SatzGroesse;  // a trailing remainder is not read
     if (anzahl > MaxBuchungen) ZuVieleBuchungen(pfad, anzahl);
     GeleseneKontodatei g;

@@ -2,6 +2,7 @@
 // Moving the booking table between memory and the account file.
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "ledger/buchungstabelle.h"
@@ -19,6 +20,8 @@ struct GeleseneKontodatei {
 // Reads and decodes an account file. Throws DateiFehler (missing, unreadable) or
 // BereichsFehler (more than 2500 records, a damaged length byte), naming the file.
 GeleseneKontodatei KontodateiLesen(const std::string& pfad);
+// The same for the bytes of a file; `pfad` names it in messages.
+GeleseneKontodatei KontodateiDekodieren(std::span<const std::uint8_t> daten, const std::string& pfad);
 
 // Writes slots 1..Anzahl (texts substituted) atomically; the old file survives a failure.
 void KontodateiSpeichern(const Kontobuch& k, const std::string& pfad);

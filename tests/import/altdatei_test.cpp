@@ -195,7 +195,7 @@ TEST_F(AltDateiTest, FelderWerdenUebernommen) {
     a.absender = "Hausverwaltung Meier GmbH";  // 25, the old capacity
     a.zweck = "Miete M\xE4rz";
     a.zeichen = '-';
-    a.betrag = 0x0102030405060708;
+    a.betrag = 0x0003040506070809;  // distinct bytes pin the byte order, within the amount bound
     AltPlanung p;
     p.wert = {15, 1, 1999};
     p.art = "LAS";
@@ -218,7 +218,7 @@ TEST_F(AltDateiTest, FelderWerdenUebernommen) {
     erwartet.Absender.setzen("Hausverwaltung Meier GmbH");
     erwartet.Verwendungszweck.setzen("Miete M\xE4rz");
     erwartet.SollHaben = '-';
-    erwartet.Betrag = 0x0102030405060708;
+    erwartet.Betrag = 0x0003040506070809;
     // A planned record has no statement data and no booking date: those stay free.
     TBuchung geplant = FreierSatz();
     geplant.Satzart = SatzGeplant;
