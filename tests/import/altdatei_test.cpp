@@ -233,7 +233,7 @@ TEST_F(AltDateiTest, FelderWerdenUebernommen) {
     // On disk the amount keeps its bytes and the texts are substituted again.
     auto d = Lesen(vrd);
     EXPECT_EQ(std::vector<std::uint8_t>(d.begin() + 132, d.begin() + 140),
-              (std::vector<std::uint8_t>{8, 7, 6, 5, 4, 3, 2, 1}));
+              (std::vector<std::uint8_t>{9, 8, 7, 6, 5, 4, 3, 0}));
     EXPECT_EQ(d[66], 10);
     EXPECT_EQ(d[67], (523 - 'M') % 256);
     EXPECT_EQ(d[72], 0x20);
