@@ -1,8 +1,13 @@
 #include "fenster/tabellen_anzeige.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QHash>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "fenster/qtext.h"
+#include "programm/fenstermasse.h"
 #include "widgets/imp_stringgrid.h"
 
 namespace verdalo {
@@ -15,6 +20,13 @@ Qt::Alignment QtAusrichtung(Ausrichtung a) {
         case Ausrichtung::Mitte: break;
     }
     return Qt::AlignHCenter | Qt::AlignVCenter;
+}
+
+// The width the grid has for its columns: inside the frame, beside the vertical scroll bar.
+// Before the grid is shown its viewport is not laid out yet; the scroll bar is then reckoned in.
+int Sichtbreite(const TImpStringgrid& grid) {
+    if (grid.isVisible()) return grid.viewport()->width();
+    return grid.width() - 2 * grid.frameWidth() - grid.verticalScrollBar()->sizeHint().width();
 }
 }  // namespace
 
@@ -47,6 +59,48 @@ void SpaltenAnwenden(TImpStringgrid& grid, const GridInhalt& inhalt, const QFont
 void GridAnwenden(TImpStringgrid& grid, const GridInhalt& inhalt, const QFont& schrift) {
     SpaltenAnwenden(grid, inhalt, schrift);
     grid.Fuellen(inhalt.zeilen);
+}
+
+std::vector<int> Inhaltsbreiten(const TImpStringgrid& grid, const GridInhalt& inhalt, const std::vector<bool>& mitPfeil) {
+    std::vector<int> breiten;
+    const int zugabe = TImpStringgrid::TextZugabe;
+    for (std::size_t c = 0; c < inhalt.spalten.size(); ++c) {
+        const GridSpalte& s = inhalt.spalten[c];
+        QFont zelle = grid.font();
+        zelle.setBold(s.fett);
+        const QFontMetrics titel(grid.font()), fm(zelle);
+        int breite = titel.horizontalAdvance(QText(s.titel)) + zugabe;
+        if (c < mitPfeil.size() && mitPfeil[c]) breite += grid.SortierpfeilBreite();
+        // A free text may be cut in its cell; the user widens its column when needed.
+        if (!SpalteDehnbar(s.titel)) {
+            // Many cells repeat (dates, signs, types): each text is measured once.
+            QHash<QString, bool> gesehen;
+            for (std::size_t r = 1; r < inhalt.zeilen.size(); ++r) {
+                if (c >= inhalt.zeilen[r].size() || inhalt.zeilen[r][c].empty()) continue;
+                const QString text = QText(inhalt.zeilen[r][c]);
+                if (gesehen.contains(text)) continue;
+                gesehen.insert(text, true);
+                breite = std::max(breite, fm.horizontalAdvance(text) + zugabe);
+            }
+        }
+        breiten.push_back(breite);
+    }
+    return breiten;
+}
+
+int SpaltenbreitenEinpassen(TImpStringgrid& grid, const GridInhalt& inhalt, const std::vector<int>& inhaltsbreiten,
+                     std::optional<std::size_t> festgehalten) {
+    std::vector<Spaltenbedarf> bedarf;
+    for (std::size_t c = 0; c < inhalt.spalten.size(); ++c) {
+        const GridSpalte& s = inhalt.spalten[c];
+        bedarf.push_back({s.breite, c < inhaltsbreiten.size() ? inhaltsbreiten[c] : 0, SpalteDehnbar(s.titel)});
+    }
+    const Spalteneinpassung e = SpaltenEinpassen(bedarf, Sichtbreite(grid), festgehalten);
+    for (std::size_t c = 0; c < e.breiten.size() && static_cast<int>(c) < grid.ColCount(); ++c)
+        if (grid.ColWidths(static_cast<int>(c)) != e.breiten[c]) grid.setColWidths(static_cast<int>(c), e.breiten[c]);
+    const int mindest = e.mindestbreite + 2 * grid.frameWidth() + grid.verticalScrollBar()->sizeHint().width();
+    grid.setMinimumWidth(mindest);
+    return mindest;
 }
 
 }  // namespace verdalo

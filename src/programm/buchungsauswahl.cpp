@@ -43,6 +43,12 @@ int NeuesteZeile(const Kontobuch& k, const Einstellungen& e, Tabellenart t) {
     return aufsteigend ? n : 1;
 }
 
+std::optional<Gridzeile> ZeileDerBuchung(const Kontobuch& k, const TBuchung& b) {
+    for (std::size_t i = 1; i <= k.Anzahl; ++i)
+        if (k.Buchungen[i] == b) return ZeileDesSlots(k, i);
+    return std::nullopt;
+}
+
 std::optional<Gridzeile> GeaenderteBuchung(const Kontobuch& vorher, const Kontobuch& nachher) {
     // The records as they are stored; equal bytes, equal booking.
     std::map<SatzBytes, int> bekannt;

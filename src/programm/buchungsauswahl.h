@@ -11,6 +11,7 @@ namespace verdalo {
 
 struct Kontobuch;
 struct Einstellungen;
+struct TBuchung;
 
 struct Gridzeile {
     Tabellenart tabelle = Tabellenart::Getaetigt;
@@ -24,6 +25,9 @@ std::optional<Gridzeile> ZeileDesSlots(const Kontobuch& k, std::size_t slot);
 // The newest booking of a grid: its last row in ascending order, its first in descending
 // order; 0 when the grid has no booking.
 int NeuesteZeile(const Kontobuch& k, const Einstellungen& e, Tabellenart t);
+
+// Where a booking is shown, the first one equal to it; nullopt when the table has none.
+std::optional<Gridzeile> ZeileDerBuchung(const Kontobuch& k, const TBuchung& b);
 
 // The booking that `nachher` holds and `vorher` did not (new, changed, moved), where it is
 // shown now; nullopt when there is none (a deletion). Of several, the last one of the

@@ -1,6 +1,8 @@
 #include "ui/main_window.h"
 
 #include <QCloseEvent>
+#include <QHeaderView>
+#include <QScreen>
 #include <QCoreApplication>
 
 #include "basis/datum.h"
@@ -9,6 +11,9 @@
 #include "programm/konto_oeffnen.h"
 #include "ledger/loeschen.h"
 #include "programm/buchen.h"
+#include "programm/buchungsauswahl.h"
+#include "programm/fenstermasse.h"
+#include "programm/fenstertexte.h"
 #include "programm/programmlauf.h"
 #include "programm/programmzustand.h"
 #include "programm/umgebung.h"
@@ -37,12 +42,16 @@ TMainForm::TMainForm(Fensterkontext& kontext, QWidget* parent) : QMainWindow(par
     setObjectName("TMainForm");
     setWindowTitle("Verdalo - Finanzverwaltung");
     setWindowIcon(QIcon(":/verdalo.svg"));
+    verfuegbareFlaeche = [this] { return screen()->availableGeometry().size(); };
     aufbauen();
     tabellenZeigen(false);
     resize(750, 525);
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+    // The controls go before the window object does; their focus changes must not reach it.
+    disconnect(fokusVerbindung_);
+}
 
 void TMainForm::setNebenfenster(const Nebenfenster& n) {
     neben_ = n;
@@ -61,8 +70,9 @@ bool TMainForm::kontoOffen() const { return !GroupBox1->isHidden(); }
 void TMainForm::FormShow() {
     Programmzustand& z = k_.zustand;
     Umgebung& u = k_.umgebung;
-    const Fenstergroesse g = ProgrammStarten(z, u);
-    resize(std::max(g.breite, 400), std::max(g.hoehe, 300));
+    const QSize flaeche = verfuegbareFlaeche();
+    const Fenstergroesse g = StartFenstergroesse(ProgrammStarten(z, u), {flaeche.width(), flaeche.height()});
+    resize(g.breite, g.hoehe);
 
     if (neben_.start) {
         k_.fenster.modalZeigen(*neben_.start);
@@ -85,22 +95,23 @@ void TMainForm::FormShow() {
     kontenMenueFuellen();
 
     tabellenZeigen(!z.Kontodatei.empty());
-    if (auto a = LetztesKontoWiederOeffnen(z, u))
+    if (auto a = LetztesKontoWiederOeffnen(z, u)) {
         anzeigen(*a);
-    else
+        neuesteZeigen();
+    } else {
         tabellenZeigen(false);
+    }
     FormResize();
 }
 
 void TMainForm::closeEvent(QCloseEvent* e) {
-    ProgrammBeenden(k_.zustand, k_.umgebung, {width(), height()});
+    // A maximised window keeps the size it had before: the next start opens that, not a
+    // window as large as the screen.
+    QSize groesse = size();
+    if ((isMaximized() || isFullScreen()) && normalGeometry().isValid()) groesse = normalGeometry().size();
+    ProgrammBeenden(k_.zustand, k_.umgebung, {groesse.width(), groesse.height()});
     Timer1->stop();
     e->accept();
-}
-
-void TMainForm::resizeEvent(QResizeEvent* e) {
-    QMainWindow::resizeEvent(e);
-    FormResize();
 }
 
 void TMainForm::tabellenZeigen(bool sichtbar) {
@@ -108,6 +119,10 @@ void TMainForm::tabellenZeigen(bool sichtbar) {
     GroupBox1->setVisible(sichtbar);
     GroupBox2->setVisible(sichtbar && k_.zustand.einstellungen.TabGepan);
     PSummeH->setVisible(sichtbar);
+    // Without an account the table commands have nothing to act on.
+    for (QAction* a : {Buchungeingeben1, GeplanteBuchungeingeben1, Buchungbearbeiten1, Buchungloeschen1,
+                       Buchunguebertragen1, Startwerteingeben1})
+        a->setEnabled(sichtbar);
 }
 
 void TMainForm::kontenMenueFuellen() {
@@ -128,7 +143,16 @@ void TMainForm::nachKontoOeffnen(const std::optional<Tabellenanzeige>& a) {
     tabellenZeigen(true);
     FormResize();
     anzeigen(*a);
+    neuesteZeigen();
     kontenMenueFuellen();
+}
+
+void TMainForm::neuesteZeigen() {
+    // The newest bookings are what the user looks at first; the grid takes the keyboard.
+    const int zeile = NeuesteZeile(k_.zustand, k_.zustand.einstellungen, Tabellenart::Getaetigt);
+    if (zeile > 0) Stringgrid1->ZeileZeigen(zeile);
+    Stringgrid1->setFocus(Qt::OtherFocusReason);
+    zuletztAktiv_ = Stringgrid1;
 }
 
 void TMainForm::ffnen1Click() { nachKontoOeffnen(KontoOeffnenUeberDialog(k_.zustand, k_.umgebung)); }
@@ -174,9 +198,56 @@ void TMainForm::anzeigen(const Tabellenanzeige& a) {
     const QFont schrift = Tabellenschrift(k_.zustand.einstellungen);
     GridAnwenden(*Stringgrid1, a.Stringgrid1, schrift);
     GridAnwenden(*StringGrid2, a.StringGrid2, schrift);
-    panelsPlatzieren();
+    PKontostand->setVisible(a.kontostandBoxenSichtbar);
+    // However small the window, a few rows of each grid stay in view.
+    auto mindesthoehe = [](TImpStringgrid* g, int zeilen) {
+        g->setMinimumHeight(g->horizontalHeader()->height() + zeilen * g->DefaultRowHeight() + 2 * g->frameWidth());
+    };
+    mindesthoehe(Stringgrid1, 5);
+    mindesthoehe(StringGrid2, 3);
+    sortierpfeileZeigen();
+    // Only the title that shows the arrow needs room for it.
+    auto mitPfeil = [this](const GridInhalt& g, Tabellenart t) {
+        const std::string titel = SortierpfeilFuer(k_.zustand.einstellungen, t).titel;
+        std::vector<bool> p;
+        for (const GridSpalte& s : g.spalten) p.push_back(s.titel == titel);
+        return p;
+    };
+    inhalt1_ = Inhaltsbreiten(*Stringgrid1, a.Stringgrid1, mitPfeil(a.Stringgrid1, Tabellenart::Getaetigt));
+    inhalt2_ = Inhaltsbreiten(*StringGrid2, a.StringGrid2, mitPfeil(a.StringGrid2, Tabellenart::Geplant));
+    spalten1Einpassen();
+    spalten2Einpassen();
     summenAnzeigen(a.summen);
+    gezeigt_ = k_.zustand;
 }
+
+void TMainForm::sortierpfeileZeigen() {
+    const Einstellungen& e = k_.zustand.einstellungen;
+    for (Tabellenart t : {Tabellenart::Getaetigt, Tabellenart::Geplant}) {
+        const GridInhalt& g = t == Tabellenart::Getaetigt ? letzteAnzeige_.Stringgrid1 : letzteAnzeige_.StringGrid2;
+        const Sortierpfeil p = SortierpfeilFuer(e, t);
+        int spalte = -1;
+        for (std::size_t i = 0; i < g.spalten.size(); ++i)
+            if (g.spalten[i].titel == p.titel) spalte = static_cast<int>(i);
+        grid(t)->setSortierpfeil(spalte, p.aufsteigend);
+    }
+}
+
+void TMainForm::spalten1Einpassen(std::optional<std::size_t> festgehalten) {
+    if (inhalt1_.empty()) return;
+    SpaltenbreitenEinpassen(*Stringgrid1, letzteAnzeige_.Stringgrid1, inhalt1_, festgehalten);
+}
+
+void TMainForm::spalten2Einpassen(std::optional<std::size_t> festgehalten) {
+    if (inhalt2_.empty()) return;
+    SpaltenbreitenEinpassen(*StringGrid2, letzteAnzeige_.StringGrid2, inhalt2_, festgehalten);
+}
+
+TImpStringgrid* TMainForm::grid(Tabellenart t) const {
+    return t == Tabellenart::Getaetigt ? Stringgrid1 : StringGrid2;
+}
+
+bool TMainForm::geplanteTabelleInArbeit() const { return zuletztAktiv_ == StringGrid2 && !GroupBox2->isHidden(); }
 
 void TMainForm::summenAnzeigen(const Summenanzeige& s) {
     ESumme->setText(QText(s.ESumme));
@@ -187,11 +258,17 @@ void TMainForm::summenAnzeigen(const Summenanzeige& s) {
     EGesSumme->setVisible(s.gesamtSichtbar);
     LSummeH->setText(QText(s.LSummeH));
     STSummeH->setText(QText(s.STSummeH));
+    // A sum is never cut: its field is at least as wide as its text.
+    for (QLineEdit* feld : {ESumme, ESumme2, EGesSumme})
+        feld->setMinimumWidth(feld->fontMetrics().horizontalAdvance(feld->text()) + 14);
 }
 
 void TMainForm::TabellenFuellen() {
     if (!kontoOffen()) return;
+    const auto neu = GeaenderteBuchung(gezeigt_, k_.zustand);
     anzeigen(verdalo::TabellenFuellen(k_.zustand, k_.umgebung.uhr.jetzt()));
+    // What was just entered, changed or moved is what the user wants to see.
+    if (neu) grid(neu->tabelle)->ZeileZeigen(neu->zeile);
 }
 
 void TMainForm::SBSumme2Click() {
@@ -205,21 +282,28 @@ void TMainForm::waehrungKaestchenGeklickt() {
     TabellenFuellen();
 }
 
+// Only a column the user has dragged changes the stored widths; the others are stored as
+// shown, so that the same room gives the same columns next time.
 void TMainForm::spaltenbreiten1Gemerkt() {
+    if (!gezogen1_) return;
+    const std::size_t gezogen = *gezogen1_;
+    gezogen1_.reset();
     std::vector<int> breiten;
     for (int i = 0; i < Stringgrid1->ColCount(); ++i) breiten.push_back(Stringgrid1->ColWidths(i));
     Spaltenbreiten1Merken(k_.zustand.einstellungen, breiten);
     Spaltenlayout1(k_.zustand.einstellungen, letzteAnzeige_.Stringgrid1, letzteAnzeige_);
-    SpaltenAnwenden(*Stringgrid1, letzteAnzeige_.Stringgrid1, Tabellenschrift(k_.zustand.einstellungen));
-    panelsPlatzieren();
+    spalten1Einpassen(gezogen);
 }
 
 void TMainForm::spaltenbreiten2Gemerkt() {
+    if (!gezogen2_) return;
+    const std::size_t gezogen = *gezogen2_;
+    gezogen2_.reset();
     std::vector<int> breiten;
     for (int i = 0; i < StringGrid2->ColCount(); ++i) breiten.push_back(StringGrid2->ColWidths(i));
     Spaltenbreiten2Merken(k_.zustand.einstellungen, breiten);
     Spaltenlayout2(k_.zustand.einstellungen, letzteAnzeige_.StringGrid2);
-    SpaltenAnwenden(*StringGrid2, letzteAnzeige_.StringGrid2, Tabellenschrift(k_.zustand.einstellungen));
+    spalten2Einpassen(gezogen);
 }
 
 void TMainForm::Timer1Timer() {
@@ -244,7 +328,7 @@ void TMainForm::loeschen(TImpStringgrid* grid, bool geplant, int fehlernummer) {
     if (!kontoOffen()) return;
     const std::size_t slot = SlotDerZeile(z, std::max(1, grid->Row()), geplant);
     if (slot == 0) return;
-    if (!u.plattform.warnfrage("Wollen Sie wirklich den aktuellen Datensatz löschen?")) return;
+    if (!u.plattform.warnfrage(LoeschFrage(z.Buchungen[slot], z.einstellungen, z.anzeige))) return;
     if (!Ausfuehren(u.plattform, [&] { BuchungLoeschen(z, slot); })) return;
     TabellenFuellen();
 }
@@ -329,6 +413,39 @@ void TMainForm::Optionen1Click() {
 
 void TMainForm::ber1Click() {
     if (neben_.info) k_.fenster.modalZeigen(*neben_.info);
+}
+
+void TMainForm::Buchungbearbeiten1Click() {
+    if (geplanteTabelleInArbeit())
+        SBDatenBearbeiten2Click();
+    else
+        Button3Click();
+}
+
+void TMainForm::Buchungloeschen1Click() {
+    if (geplanteTabelleInArbeit())
+        SBDatenLoeschen2Click();
+    else
+        Button1Click();
+}
+
+void TMainForm::Stringgrid1TitelClick(int spalte) { titelGeklickt(Tabellenart::Getaetigt, spalte); }
+
+void TMainForm::StringGrid2TitelClick(int spalte) { titelGeklickt(Tabellenart::Geplant, spalte); }
+
+void TMainForm::titelGeklickt(Tabellenart t, int spalte) {
+    if (!kontoOffen()) return;
+    const GridInhalt& g = t == Tabellenart::Getaetigt ? letzteAnzeige_.Stringgrid1 : letzteAnzeige_.StringGrid2;
+    if (spalte < 0 || spalte >= static_cast<int>(g.spalten.size())) return;
+    const std::string titel = g.spalten[static_cast<std::size_t>(spalte)].titel;
+    Programmzustand& z = k_.zustand;
+    // The selected booking stays selected in its new place.
+    const std::size_t slot = SlotDerZeile(z, std::max(1, grid(t)->Row()), t == Tabellenart::Geplant);
+    const std::optional<TBuchung> gewaehlt = slot ? std::optional<TBuchung>(z.Buchungen[slot]) : std::nullopt;
+    if (!Ausfuehren(k_.umgebung.plattform, [&] { return NachTitelSortieren(z, k_.umgebung, t, titel); })) return;
+    TabellenFuellen();
+    if (!gewaehlt) return;
+    if (auto zeile = ZeileDerBuchung(z, *gewaehlt)) grid(zeile->tabelle)->ZeileZeigen(zeile->zeile);
 }
 
 void TMainForm::EinstellungenUebernommen() {

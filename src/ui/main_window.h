@@ -12,10 +12,15 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <cstddef>
+#include <functional>
 #include <optional>
+#include <vector>
 
+#include "ledger/buchungstabelle.h"
 #include "ledger/tabelleninhalt.h"
 #include "fenster/fensterfuehrung.h"
+#include "programm/tabellensortierung.h"
 
 namespace verdalo {
 
@@ -54,12 +59,20 @@ public:
 
     bool kontoOffen() const;
 
+    // The room the window may take on its screen (the screen's available area); a test
+    // gives its own screen.
+    std::function<QSize()> verfuegbareFlaeche;
+
     // Controls, named as the program has always named them.
     QMenu* KontenMenu = nullptr;
     QAction *Neu3 = nullptr, *ffnen1 = nullptr, *Drucken1 = nullptr, *Kontodatenerfassenndern1 = nullptr,
             *Suchen1 = nullptr, *Monthly1 = nullptr, *Exit = nullptr, *Optionen1 = nullptr,
             *Hilfeaufrufen1 = nullptr, *DiehufigstenFragenzuVerdalo21 = nullptr,
             *SupportundHilfedurchdieProgrammierer1 = nullptr, *ber1 = nullptr;
+    // The menu "Buchung": the commands of the two tables, with their shortcuts.
+    QMenu* BuchungMenu = nullptr;
+    QAction *Buchungeingeben1 = nullptr, *GeplanteBuchungeingeben1 = nullptr, *Buchungbearbeiten1 = nullptr,
+            *Buchungloeschen1 = nullptr, *Buchunguebertragen1 = nullptr, *Startwerteingeben1 = nullptr;
     QFrame* Panel3 = nullptr;
     QPushButton *SBNeu = nullptr, *SBOeffnen = nullptr, *SBDatenDrucken = nullptr, *SBGrafik = nullptr,
                 *SBOptionen = nullptr, *SpeedButton1 = nullptr;
@@ -75,6 +88,7 @@ public:
     QLineEdit *ESumme = nullptr, *ESumme2 = nullptr, *EGesSumme = nullptr;
     QLabel* LSummeGes = nullptr;
     QCheckBox *RBDMBetrag = nullptr, *RBEURBetrag = nullptr, *RBDMKontostand = nullptr, *RBEURKontostand = nullptr;
+    QLabel *LBetrag = nullptr, *LKontostand = nullptr;  // what the two pairs of boxes switch
     QMenu *PopupMenu1 = nullptr, *PopupMenu2 = nullptr, *PopupMenu3 = nullptr;
     QTimer* Timer1 = nullptr;
     QLabel* StatusPanel[4] = {};
@@ -94,6 +108,12 @@ public slots:
     void SBDatenBearbeiten2Click();  // edit planned
     void SBDatenVerschiebenClick();  // move planned to executed
     void Startwerteingeben1Click();
+    // The menu's edit and delete act on the grid last in use.
+    void Buchungbearbeiten1Click();
+    void Buchungloeschen1Click();
+    // A click on a column title: sorted by that column (see programm/tabellensortierung.h).
+    void Stringgrid1TitelClick(int spalte);
+    void StringGrid2TitelClick(int spalte);
     void SpeedButton1Click();        // interest
     void SBSumme2Click();
     void Optionen1Click();
@@ -104,23 +124,25 @@ public slots:
     void EinstellungenUebernommen();
 
 protected:
-    void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
     void aufbauen();
     void menueAufbauen();
-    void werkzeugleisteAufbauen(QWidget* zentrum);
-    void gruppe1Aufbauen(QWidget* zentrum);
-    void gruppe2Aufbauen(QWidget* zentrum);
-    void willkommenAufbauen(QWidget* zentrum);
+    void buchungMenueAufbauen();
+    void werkzeugleisteAufbauen();
+    void gruppe1Aufbauen();
+    void gruppe2Aufbauen();
+    void willkommenAufbauen();
+    void tastaturEinrichten();
+    void anordnen();
     void kontenMenueFuellen();
     void tabellenZeigen(bool sichtbar);
     void anzeigen(const Tabellenanzeige& a);
     void summenAnzeigen(const Summenanzeige& s);
-    void spalten1Layout();
-    void spalten2Layout();
-    void panelsPlatzieren();
+    void sortierpfeileZeigen();
+    void spalten1Einpassen(std::optional<std::size_t> festgehalten = std::nullopt);
+    void spalten2Einpassen(std::optional<std::size_t> festgehalten = std::nullopt);
     void waehrungKaestchenGeklickt();
     void spaltenbreiten1Gemerkt();
     void spaltenbreiten2Gemerkt();
@@ -128,10 +150,22 @@ private:
     void bearbeitenOeffnen(std::uint8_t modus, int zeile);
     void loeschen(TImpStringgrid* grid, bool geplant, int fehlernummer);
     void nachKontoOeffnen(const std::optional<Tabellenanzeige>& a);
+    void neuesteZeigen();
+    void titelGeklickt(Tabellenart t, int spalte);
+    TImpStringgrid* grid(Tabellenart t) const;
+    bool geplanteTabelleInArbeit() const;
 
     Fensterkontext& k_;
     Nebenfenster neben_;
     Tabellenanzeige letzteAnzeige_;
+    // The table as last shown: what is new after a change is selected and scrolled to.
+    Kontobuch gezeigt_;
+    // What the columns' titles and cells need, measured at the last filling.
+    std::vector<int> inhalt1_, inhalt2_;
+    // The column the user is dragging, until the mouse is released.
+    std::optional<std::size_t> gezogen1_, gezogen2_;
+    TImpStringgrid* zuletztAktiv_ = nullptr;
+    QMetaObject::Connection fokusVerbindung_;
     bool kontenMenueOffen_ = false;
 };
 

@@ -1,11 +1,13 @@
-// Building the main window's controls and placing them on resize.
+// Building the main window's controls. Layouts place them: the window cannot be made so
+// small that they overlap, and the grids take the room that is left.
 
 #include <QApplication>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QStyle>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "fenster/tabellenschrift.h"
 #include "programm/programmzustand.h"
@@ -13,16 +15,25 @@
 #include "platform/plattform.h"
 #include "ui/main_window.h"
 #include "widgets/imp_stringgrid.h"
+#include "widgets/titelgruppe.h"
 
 namespace verdalo {
 
 namespace {
 
+// Buttons take the focus with Tab, not with a click: a click leaves it in the grid.
 QPushButton* Knopf(QWidget* eltern, const QString& text, const char* name) {
     auto* b = new QPushButton(text, eltern);
     b->setObjectName(name);
-    b->setFocusPolicy(Qt::NoFocus);
+    b->setFocusPolicy(Qt::TabFocus);
     return b;
+}
+
+// Narrower than the style's usual button where room is short, never narrower than the text.
+void Schmal(QPushButton* b) {
+    const int rand = 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) + 4;
+    const int bild = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + rand + bild);
 }
 
 void SpaeterVerfuegbar(QPushButton* b) {
@@ -42,6 +53,13 @@ QFrame* Tafel(QWidget* eltern, const char* name) {
     return f;
 }
 
+QHBoxLayout* Reihe(QWidget* w, int abstand = 6) {
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(abstand);
+    return h;
+}
+
 QLineEdit* Summenfeld(QWidget* eltern, const char* name) {
     auto* e = new QLineEdit(eltern);
     e->setObjectName(name);
@@ -51,6 +69,14 @@ QLineEdit* Summenfeld(QWidget* eltern, const char* name) {
     return e;
 }
 
+QCheckBox* Kaestchen(QWidget* eltern, const char* text, const char* name, const char* hinweis) {
+    auto* c = new QCheckBox(text, eltern);
+    c->setObjectName(name);
+    c->setToolTip(hinweis);
+    c->setFocusPolicy(Qt::TabFocus);
+    return c;
+}
+
 }  // namespace
 
 void TMainForm::aufbauen() {
@@ -58,10 +84,19 @@ void TMainForm::aufbauen() {
     auto* zentrum = new QWidget(this);
     zentrum->setObjectName("zentrum");
     setCentralWidget(zentrum);
-    werkzeugleisteAufbauen(zentrum);
-    willkommenAufbauen(zentrum);
-    gruppe1Aufbauen(zentrum);
-    gruppe2Aufbauen(zentrum);
+    werkzeugleisteAufbauen();
+    willkommenAufbauen();
+    gruppe1Aufbauen();
+    gruppe2Aufbauen();
+
+    auto* v = new QVBoxLayout(zentrum);
+    v->setContentsMargins(4, 4, 4, 4);
+    v->setSpacing(4);
+    v->addWidget(Panel3);
+    v->addWidget(PWelcome, 1);
+    // Most of the room goes to the executed bookings: there are many more of them.
+    v->addWidget(GroupBox1, 62);
+    v->addWidget(GroupBox2, 38);
 
     // Status bar: date, time and two information texts.
     const int breiten[4] = {85, 85, 400, 400};
@@ -77,11 +112,13 @@ void TMainForm::aufbauen() {
     Timer1 = new QTimer(this);
     Timer1->setInterval(500);
     connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+    tastaturEinrichten();
 }
 
 void TMainForm::menueAufbauen() {
     QMenu* datei = menuBar()->addMenu("&Datei");
     Neu3 = datei->addAction("&Neue Kontendatei anlegen", this, &TMainForm::Neu3Click);
+    Neu3->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
     ffnen1 = datei->addAction("Kontendatei ö&ffnen", this, &TMainForm::ffnen1Click);
     ffnen1->setShortcut(QKeySequence("Ctrl+O"));
     datei->addSeparator();
@@ -93,12 +130,13 @@ void TMainForm::menueAufbauen() {
     Suchen1 = datei->addAction("Suchen und Auswerten");
     Suchen1->setShortcut(QKeySequence("Ctrl+F"));
     SpaeterVerfuegbar(Suchen1);
-    Monthly1 = datei->addAction("Monatlich wiederkehrende Buchungen", this, &TMainForm::Monthly1Click);
-    Monthly1->setShortcut(QKeySequence("Ctrl+M"));
     datei->addSeparator();
     Exit = datei->addAction("Programm &Beenden", this, &QWidget::close);
-    Exit->setShortcut(QKeySequence("Ctrl+X"));
+    // Ctrl+Q as on every Linux desktop; Ctrl+X as the program has always had it.
+    Exit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_X)});
     datei->setToolTipsVisible(true);
+
+    buchungMenueAufbauen();
 
     KontenMenu = menuBar()->addMenu("&Konten");
     KontenMenu->setObjectName("KontenMenu");
@@ -118,14 +156,38 @@ void TMainForm::menueAufbauen() {
     ber1 = hilfe->addAction("&Info...", this, &TMainForm::ber1Click);
 }
 
-void TMainForm::werkzeugleisteAufbauen(QWidget* zentrum) {
-    Panel3 = Tafel(zentrum, "Panel3");
+void TMainForm::buchungMenueAufbauen() {
+    BuchungMenu = menuBar()->addMenu("&Buchung");
+    BuchungMenu->setObjectName("BuchungMenu");
+    Buchungeingeben1 = BuchungMenu->addAction("&Neue Buchung ...", this, &TMainForm::Button2Click);
+    Buchungeingeben1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    GeplanteBuchungeingeben1 =
+        BuchungMenu->addAction("Neue &geplante Buchung ...", this, &TMainForm::SBDatenBNeu2Click);
+    GeplanteBuchungeingeben1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    BuchungMenu->addSeparator();
+    Buchungbearbeiten1 = BuchungMenu->addAction("Buchung &bearbeiten ...", this, &TMainForm::Buchungbearbeiten1Click);
+    Buchungbearbeiten1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    Buchungloeschen1 = BuchungMenu->addAction("Buchung &löschen ...", this, &TMainForm::Buchungloeschen1Click);
+    Buchungloeschen1->setShortcut(QKeySequence(QKeySequence::Delete));
+    Buchunguebertragen1 = BuchungMenu->addAction("Geplante Buchung ü&bertragen ...", this,
+                                                 &TMainForm::SBDatenVerschiebenClick);
+    Buchunguebertragen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    BuchungMenu->addSeparator();
+    Startwerteingeben1 =
+        BuchungMenu->addAction("&Startwert eingeben ...", this, &TMainForm::Startwerteingeben1Click);
+    Startwerteingeben1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    Monthly1 = BuchungMenu->addAction("Monatlich wiederkehrende Buchungen", this, &TMainForm::Monthly1Click);
+    Monthly1->setShortcut(QKeySequence("Ctrl+M"));
+}
+
+void TMainForm::werkzeugleisteAufbauen() {
+    Panel3 = Tafel(centralWidget(), "Panel3");
     Panel3->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     SBNeu = Knopf(Panel3, "Neu", "SBNeu");
-    SBNeu->setToolTip("Neue Kontodatei anlegen");
+    SBNeu->setToolTip("Neue Kontodatei anlegen (Strg+Umschalt+N)");
     connect(SBNeu, &QPushButton::clicked, this, &TMainForm::Neu3Click);
     SBOeffnen = Knopf(Panel3, "Öffnen", "SBOeffnen");
-    SBOeffnen->setToolTip("Kontodatei öffnen");
+    SBOeffnen->setToolTip("Kontodatei öffnen (Strg+O)");
     connect(SBOeffnen, &QPushButton::clicked, this, &TMainForm::ffnen1Click);
     SBDatenDrucken = Knopf(Panel3, "Drucken", "SBDatenDrucken");
     SpaeterVerfuegbar(SBDatenDrucken);
@@ -140,8 +202,8 @@ void TMainForm::werkzeugleisteAufbauen(QWidget* zentrum) {
 
     PSummeH = Tafel(Panel3, "PSummeH");
     PSummeH->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    auto* h = new QHBoxLayout(PSummeH);
-    h->setContentsMargins(6, 2, 6, 2);
+    auto* h = Reihe(PSummeH, 4);
+    h->setContentsMargins(4, 2, 4, 2);
     LSummeH = new QLabel("Heutiger Kontostand:", PSummeH);
     STSummeH = new QLabel(PSummeH);
     STSummeH->setObjectName("STSummeH");
@@ -153,16 +215,23 @@ void TMainForm::werkzeugleisteAufbauen(QWidget* zentrum) {
     h->addWidget(STSummeH, 1);
 
     PImage = Tafel(Panel3, "PImage");
-    auto* bild = new QHBoxLayout(PImage);
-    bild->setContentsMargins(2, 2, 2, 2);
+    auto* bild = Reihe(PImage);
     SpeedButton1 = Knopf(PImage, "Zinsberechnung", "SpeedButton1");
     SpeedButton1->setIcon(QIcon(":/verdalo.svg"));
     SpaeterVerfuegbar(SpeedButton1);
     bild->addWidget(SpeedButton1);
+
+    auto* leiste = Reihe(Panel3, 3);
+    leiste->setContentsMargins(3, 3, 3, 3);
+    for (QPushButton* b : {SBNeu, SBOeffnen, SBDatenDrucken, SBGrafik, SBOptionen, SpeedButton1}) Schmal(b);
+    for (QPushButton* b : {SBNeu, SBOeffnen, SBDatenDrucken, SBGrafik, SBOptionen}) leiste->addWidget(b);
+    leiste->addStretch(1);
+    leiste->addWidget(PSummeH);
+    leiste->addWidget(PImage);
 }
 
-void TMainForm::willkommenAufbauen(QWidget* zentrum) {
-    PWelcome = Tafel(zentrum, "PWelcome");
+void TMainForm::willkommenAufbauen() {
+    PWelcome = Tafel(centralWidget(), "PWelcome");
     PWelcome->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     PWelcome->setAutoFillBackground(true);
     auto* v = new QVBoxLayout(PWelcome);
@@ -187,49 +256,64 @@ void TMainForm::willkommenAufbauen(QWidget* zentrum) {
     v->addStretch(1);
 }
 
-void TMainForm::gruppe1Aufbauen(QWidget* zentrum) {
-    GroupBox1 = new QGroupBox("Getätigte Buchungen", zentrum);
+void TMainForm::gruppe1Aufbauen() {
+    // Its title ends in the account's path, which may be long.
+    GroupBox1 = new TTitelgruppe("Getätigte Buchungen", centralWidget());
     GroupBox1->setObjectName("GroupBox1");
     Stringgrid1 = new TImpStringgrid(GroupBox1);
     Stringgrid1->setObjectName("Stringgrid1");
     SBDatenNeu = Knopf(GroupBox1, "Eingeben", "SBDatenNeu");
-    SBDatenNeu->setToolTip("Getätigte Buchung eingeben");
+    SBDatenNeu->setToolTip("Getätigte Buchung eingeben (Einfg, Strg+N)");
     connect(SBDatenNeu, &QPushButton::clicked, this, &TMainForm::Button2Click);
     SBAendern = Knopf(GroupBox1, "Bearbeiten", "SBAendern");
-    SBAendern->setToolTip("Ausgewählte Buchung bearbeiten");
+    SBAendern->setToolTip("Ausgewählte Buchung bearbeiten (Eingabetaste, Strg+E)");
     connect(SBAendern, &QPushButton::clicked, this, &TMainForm::Button3Click);
     SBLoeschen = Knopf(GroupBox1, "Löschen", "SBLoeschen");
+    SBLoeschen->setToolTip("Ausgewählte Buchung löschen (Entf)");
     connect(SBLoeschen, &QPushButton::clicked, this, &TMainForm::Button1Click);
 
     PSummeG = Tafel(GroupBox1, "PSummeG");
-    auto* g = new QHBoxLayout(PSummeG);
-    g->setContentsMargins(0, 0, 0, 0);
+    auto* g = Reihe(PSummeG);
     g->addWidget(new QLabel("Summe:", PSummeG));
     ESumme = Summenfeld(PSummeG, "ESumme");
     g->addWidget(ESumme, 1);
 
     PBetrag = Tafel(GroupBox1, "PBetrag");
-    auto* b = new QHBoxLayout(PBetrag);
-    b->setContentsMargins(0, 0, 0, 0);
-    RBDMBetrag = new QCheckBox("DM", PBetrag);
-    RBEURBetrag = new QCheckBox("EUR", PBetrag);
+    auto* b = Reihe(PBetrag, 3);
+    LBetrag = new QLabel("Betrag:", PBetrag);
+    LBetrag->setObjectName("LBetrag");
+    RBDMBetrag = Kaestchen(PBetrag, "DM", "RBDMBetrag", "Beträge in der Basiswährung zeigen");
+    RBEURBetrag = Kaestchen(PBetrag, "EUR", "RBEURBetrag", "Beträge in Euro zeigen");
+    b->addWidget(LBetrag);
     b->addWidget(RBDMBetrag);
     b->addWidget(RBEURBetrag);
     PKontostand = Tafel(GroupBox1, "PKontostand");
-    auto* s = new QHBoxLayout(PKontostand);
-    s->setContentsMargins(0, 0, 0, 0);
-    RBDMKontostand = new QCheckBox("DM", PKontostand);
-    RBEURKontostand = new QCheckBox("EUR", PKontostand);
+    auto* s = Reihe(PKontostand, 3);
+    LKontostand = new QLabel("Kontostand:", PKontostand);
+    LKontostand->setObjectName("LKontostand");
+    RBDMKontostand = Kaestchen(PKontostand, "DM", "RBDMKontostand", "Kontostand in der Basiswährung zeigen");
+    RBEURKontostand = Kaestchen(PKontostand, "EUR", "RBEURKontostand", "Kontostand in Euro zeigen");
+    s->addWidget(LKontostand);
     s->addWidget(RBDMKontostand);
     s->addWidget(RBEURKontostand);
-    for (QCheckBox* c : {RBDMBetrag, RBEURBetrag, RBDMKontostand, RBEURKontostand}) {
-        c->setFocusPolicy(Qt::NoFocus);
+    for (QCheckBox* c : {RBDMBetrag, RBEURBetrag, RBDMKontostand, RBEURKontostand})
         connect(c, &QCheckBox::clicked, this, &TMainForm::waehrungKaestchenGeklickt);
-    }
-    RBDMBetrag->setToolTip("Beträge in der Basiswährung zeigen");
-    RBEURBetrag->setToolTip("Beträge in Euro zeigen");
-    RBDMKontostand->setToolTip("Kontostand in der Basiswährung zeigen");
-    RBEURKontostand->setToolTip("Kontostand in Euro zeigen");
+
+    for (QPushButton* k : {SBDatenNeu, SBAendern, SBLoeschen}) Schmal(k);
+    auto* unten = new QHBoxLayout;
+    unten->setSpacing(4);
+    for (QPushButton* k : {SBDatenNeu, SBAendern, SBLoeschen}) unten->addWidget(k);
+    unten->addSpacing(4);
+    unten->addWidget(PSummeG, 1);
+    unten->addSpacing(8);
+    unten->addWidget(PBetrag);
+    unten->addSpacing(8);
+    unten->addWidget(PKontostand);
+    auto* v = new QVBoxLayout(GroupBox1);
+    v->setContentsMargins(4, 4, 4, 4);
+    v->setSpacing(4);
+    v->addWidget(Stringgrid1, 1);
+    v->addLayout(unten);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->addAction("&Eingeben", this, &TMainForm::Button2Click);
@@ -243,28 +327,35 @@ void TMainForm::gruppe1Aufbauen(QWidget* zentrum) {
             [this](const QPoint& p) { PopupMenu1->popup(Stringgrid1->viewport()->mapToGlobal(p)); });
     connect(Stringgrid1, &TImpStringgrid::Doppelklick, this, &TMainForm::Button3Click);
     connect(Stringgrid1, &TImpStringgrid::MausLosgelassen, this, &TMainForm::spaltenbreiten1Gemerkt);
+    connect(Stringgrid1, &TImpStringgrid::SpalteGezogen, this,
+            [this](int spalte) { gezogen1_ = static_cast<std::size_t>(spalte); });
+    connect(Stringgrid1, &TImpStringgrid::SichtbreiteGeaendert, this, [this] { spalten1Einpassen(); });
+    connect(Stringgrid1, &TImpStringgrid::TitelGeklickt, this, &TMainForm::Stringgrid1TitelClick);
+    connect(Stringgrid1, &TImpStringgrid::EingabeTaste, this, &TMainForm::Button3Click);
+    connect(Stringgrid1, &TImpStringgrid::LoeschTaste, this, &TMainForm::Button1Click);
+    connect(Stringgrid1, &TImpStringgrid::EinfuegeTaste, this, &TMainForm::Button2Click);
 }
 
-void TMainForm::gruppe2Aufbauen(QWidget* zentrum) {
-    GroupBox2 = new QGroupBox("Geplante Buchungen", zentrum);
+void TMainForm::gruppe2Aufbauen() {
+    GroupBox2 = new QGroupBox("Geplante Buchungen", centralWidget());
     GroupBox2->setObjectName("GroupBox2");
     StringGrid2 = new TImpStringgrid(GroupBox2);
     StringGrid2->setObjectName("StringGrid2");
     SBDatenBNeu2 = Knopf(GroupBox2, "Eingeben", "SBDatenBNeu2");
-    SBDatenBNeu2->setToolTip("Geplante Buchung eingeben");
+    SBDatenBNeu2->setToolTip("Geplante Buchung eingeben (Einfg, Strg+G)");
     connect(SBDatenBNeu2, &QPushButton::clicked, this, &TMainForm::SBDatenBNeu2Click);
     SBDatenBearbeiten2 = Knopf(GroupBox2, "Bearbeiten", "SBDatenBearbeiten2");
-    SBDatenBearbeiten2->setToolTip("Ausgewählte geplante Buchung bearbeiten");
+    SBDatenBearbeiten2->setToolTip("Ausgewählte geplante Buchung bearbeiten (Eingabetaste, Strg+E)");
     connect(SBDatenBearbeiten2, &QPushButton::clicked, this, &TMainForm::SBDatenBearbeiten2Click);
     SBDatenLoeschen2 = Knopf(GroupBox2, "Löschen", "SBDatenLoeschen2");
+    SBDatenLoeschen2->setToolTip("Ausgewählte geplante Buchung löschen (Entf)");
     connect(SBDatenLoeschen2, &QPushButton::clicked, this, &TMainForm::SBDatenLoeschen2Click);
     SBDatenVerschieben = Knopf(GroupBox2, "Übertragen", "SBDatenVerschieben");
-    SBDatenVerschieben->setToolTip("Geplante Buchung in die getätigten Buchungen übertragen");
+    SBDatenVerschieben->setToolTip("Geplante Buchung in die getätigten Buchungen übertragen (Strg+T)");
     connect(SBDatenVerschieben, &QPushButton::clicked, this, &TMainForm::SBDatenVerschiebenClick);
 
     PSummeZ = Tafel(GroupBox2, "PSummeZ");
-    auto* z = new QHBoxLayout(PSummeZ);
-    z->setContentsMargins(0, 0, 0, 0);
+    auto* z = Reihe(PSummeZ, 4);
     SBSumme2 = Knopf(PSummeZ, "Summe:", "SBSumme2");
     SBSumme2->setToolTip("Summe der geplanten Buchungen neu berechnen");
     connect(SBSumme2, &QPushButton::clicked, this, &TMainForm::SBSumme2Click);
@@ -282,6 +373,25 @@ void TMainForm::gruppe2Aufbauen(QWidget* zentrum) {
     l->addWidget(LSummeGes);
     l->addWidget(EGesSumme);
 
+    for (QPushButton* k : {SBDatenBNeu2, SBDatenBearbeiten2, SBDatenLoeschen2, SBDatenVerschieben, SBSumme2}) Schmal(k);
+    auto* knoepfe = new QGridLayout;
+    knoepfe->setSpacing(4);
+    knoepfe->addWidget(SBDatenBNeu2, 0, 0);
+    knoepfe->addWidget(SBDatenBearbeiten2, 0, 1);
+    knoepfe->addWidget(SBDatenLoeschen2, 1, 0);
+    knoepfe->addWidget(SBDatenVerschieben, 1, 1);
+    auto* rechts = new QVBoxLayout;
+    rechts->setSpacing(6);
+    rechts->addLayout(knoepfe);
+    rechts->addWidget(PSummeZ);
+    rechts->addWidget(PSummeL);
+    rechts->addStretch(1);
+    auto* h = new QHBoxLayout(GroupBox2);
+    h->setContentsMargins(4, 4, 4, 4);
+    h->setSpacing(6);
+    h->addWidget(StringGrid2, 1);
+    h->addLayout(rechts);
+
     PopupMenu2 = new QMenu(this);
     PopupMenu2->addAction("Übertragen", this, &TMainForm::SBDatenVerschiebenClick);
     PopupMenu2->addAction("&Eingeben", this, &TMainForm::SBDatenBNeu2Click);
@@ -294,82 +404,54 @@ void TMainForm::gruppe2Aufbauen(QWidget* zentrum) {
             [this](const QPoint& p) { PopupMenu2->popup(StringGrid2->viewport()->mapToGlobal(p)); });
     connect(StringGrid2, &TImpStringgrid::Doppelklick, this, &TMainForm::SBDatenVerschiebenClick);
     connect(StringGrid2, &TImpStringgrid::MausLosgelassen, this, &TMainForm::spaltenbreiten2Gemerkt);
+    connect(StringGrid2, &TImpStringgrid::SpalteGezogen, this,
+            [this](int spalte) { gezogen2_ = static_cast<std::size_t>(spalte); });
+    connect(StringGrid2, &TImpStringgrid::SichtbreiteGeaendert, this, [this] { spalten2Einpassen(); });
+    connect(StringGrid2, &TImpStringgrid::TitelGeklickt, this, &TMainForm::StringGrid2TitelClick);
+    connect(StringGrid2, &TImpStringgrid::EingabeTaste, this, &TMainForm::SBDatenBearbeiten2Click);
+    connect(StringGrid2, &TImpStringgrid::LoeschTaste, this, &TMainForm::SBDatenLoeschen2Click);
+    connect(StringGrid2, &TImpStringgrid::EinfuegeTaste, this, &TMainForm::SBDatenBNeu2Click);
+}
+
+void TMainForm::tastaturEinrichten() {
+    for (TImpStringgrid* g : {Stringgrid1, StringGrid2}) g->setTitelKlickbar(true);
+    // Through the window as the eye reads it: tool bar, executed bookings with their buttons
+    // and boxes, then the planned bookings with theirs.
+    const std::vector<QWidget*> folge = {SBNeu, SBOeffnen, SBDatenDrucken, SBGrafik, SBOptionen, SpeedButton1,
+                                         Stringgrid1, SBDatenNeu, SBAendern, SBLoeschen, RBDMBetrag, RBEURBetrag,
+                                         RBDMKontostand, RBEURKontostand, StringGrid2, SBDatenBNeu2,
+                                         SBDatenBearbeiten2, SBDatenLoeschen2, SBDatenVerschieben, SBSumme2};
+    for (std::size_t i = 0; i + 1 < folge.size(); ++i) QWidget::setTabOrder(folge[i], folge[i + 1]);
+    // The menu's edit and delete act on the grid the user worked in last.
+    fokusVerbindung_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) {
+        for (TImpStringgrid* g : {Stringgrid1, StringGrid2})
+            if (jetzt && (jetzt == g || g->isAncestorOf(jetzt))) zuletztAktiv_ = g;
+    });
 }
 
 void TMainForm::FormResize() {
     const Einstellungen& e = k_.zustand.einstellungen;
     statusBar()->setVisible(e.StatusAN);
-    QWidget* zentrum = centralWidget();
-    const int breite = width();
-    const int hoehe = height();
-    const int rand = e.StatusAN ? 141 : 121;
-
-    // Tool bar; today's balance and the interest button on its right.
-    Panel3->setGeometry(4, 2, breite - 8, 44);
-    const int bildBreite = 132, summeBreite = 250;
-    PImage->setGeometry(Panel3->width() - bildBreite - 4, 3, bildBreite, 38);
-    PSummeH->setGeometry(PImage->x() - summeBreite - 6, 6, summeBreite, 32);
-    const int w = static_cast<int>(std::lround((PSummeH->x() - 30) / 5.0));
-    SBNeu->setGeometry(1, 6, w - 10, 32);
-    SBOeffnen->setGeometry(w - 9, 6, w - 3, 32);
-    SBDatenDrucken->setGeometry(2 * w - 12, 6, w - 3, 32);
-    SBGrafik->setGeometry(3 * w - 15, 6, w - 3, 32);
-    SBOptionen->setGeometry(4 * w - 17, 6, w + 43 > PSummeH->x() - (4 * w - 17) - 4 ? PSummeH->x() - (4 * w - 17) - 4 : w + 43, 32);
-
-    const int oben = Panel3->geometry().bottom() + 6;
-    const int gruppenBreite = breite - 25;
-    int h1 = static_cast<int>(std::lround((hoehe - rand) * 0.5157));
-    const int h2 = static_cast<int>(std::lround((hoehe - rand) * 0.4484));
-    const bool geplantSichtbar = e.TabGepan && kontoOffen();
-    if (!e.TabGepan) h1 += h2;
-    GroupBox1->setGeometry(12, oben, gruppenBreite, h1);
-    GroupBox2->setGeometry(12, oben + h1 + 10, gruppenBreite, h2);
-    GroupBox2->setVisible(geplantSichtbar);
-    PWelcome->setGeometry(12, oben, gruppenBreite, std::max(100, zentrum->height() - oben - 8));
-
-    // Executed group: the grid, below it the buttons, the sum and the currency boxes.
-    Stringgrid1->setGeometry(8, 20, gruppenBreite - 16, std::max(30, h1 - 50 - 20 + 16));
-    const int zeile = Stringgrid1->geometry().bottom() + 5;
-    SBDatenNeu->setGeometry(8, zeile, 82, 24);
-    SBAendern->setGeometry(94, zeile, 82, 24);
-    SBLoeschen->setGeometry(180, zeile, 82, 24);
-    panelsPlatzieren();
-
-    // Planned group: the grid on the left, buttons and sums in a column on the right.
-    StringGrid2->setGeometry(8, 20, gruppenBreite - 195, std::max(30, h2 - 28));
-    const int rechts = StringGrid2->geometry().right() + 8;
-    const int spalte = gruppenBreite - rechts - 8;
-    const int halb = (spalte - 4) / 2;
-    SBDatenBNeu2->setGeometry(rechts, 20, halb, 24);
-    SBDatenBearbeiten2->setGeometry(rechts + halb + 4, 20, halb, 24);
-    SBDatenLoeschen2->setGeometry(rechts, 48, halb, 24);
-    SBDatenVerschieben->setGeometry(rechts + halb + 4, 48, halb, 24);
-    PSummeZ->setGeometry(rechts, 80, spalte, 26);
-    PSummeL->setGeometry(rechts, 112, spalte, 44);
-
-    const QFont schrift = Tabellenschrift(k_.zustand.einstellungen);
+    GroupBox2->setVisible(e.TabGepan && kontoOffen());
+    const QFont schrift = Tabellenschrift(e);
     Stringgrid1->setFont(schrift);
     StringGrid2->setFont(schrift);
+    anordnen();
+    spalten1Einpassen();
+    spalten2Einpassen();
 }
 
-void TMainForm::panelsPlatzieren() {
-    const int zeile = Stringgrid1->geometry().bottom() + 5;
-    const int links = Stringgrid1->x();
-    PKontostand->setVisible(letzteAnzeige_.kontostandBoxenSichtbar);
-    // Under their columns, but never beyond the group box when the columns are wider.
-    const int boxBreite = 110;
-    const int rechterRand = GroupBox1->width() - 8 - boxBreite;
-    int kontostandX = std::min(links + letzteAnzeige_.PKontostandLinks, rechterRand);
-    int betragX = links + letzteAnzeige_.PBetragLinks;
-    if (letzteAnzeige_.kontostandBoxenSichtbar)
-        betragX = std::min(betragX, kontostandX - boxBreite - 4);
-    else
-        betragX = std::min(betragX, rechterRand);
-    PBetrag->setGeometry(betragX, zeile, boxBreite, 24);
-    PKontostand->setGeometry(kontostandX, zeile, boxBreite, 24);
-    // The executed sum fills the room between the buttons and the currency boxes.
-    const int summeLinks = 272;
-    PSummeG->setGeometry(summeLinks, zeile, std::max(150, betragX - 8 - summeLinks), 24);
+void TMainForm::anordnen() {
+    // A shown window lays itself out; a hidden one (before the first showing) is laid out
+    // here, so that its controls have their places from the start.
+    if (isVisible()) return;
+    std::vector<QWidget*> fenster{this};
+    for (QWidget* w : findChildren<QWidget*>()) fenster.push_back(w);
+    for (QWidget* w : fenster) {
+        if (!w->layout() || w->isWindow() != (w == this)) continue;
+        w->layout()->invalidate();
+        w->layout()->activate();
+    }
 }
 
 }  // namespace verdalo

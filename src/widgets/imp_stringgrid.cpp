@@ -4,8 +4,12 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
+#include <QContextMenuEvent>
+#include <QStyleOptionHeader>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -284,18 +288,46 @@ protected:
         const QVariant schrift = model()->headerData(logisch, Qt::Horizontal, Qt::FontRole);
         p->setFont(schrift.canConvert<QFont>() ? schrift.value<QFont>() : font());
         p->setPen(palette().color(QPalette::ButtonText));
-        const QRect text = innen.adjusted(1, 1, -1, -1);
+        QRect text = innen.adjusted(1, 1, -1, -1);
         p->setClipRect(text);
+        if (logisch == grid_->pfeilSpalte_) {
+            // The arrow at the right end; the title keeps its alignment in the room left of it.
+            const int breite = grid_->SortierpfeilBreite();
+            QStyleOptionHeader pfeil;
+            pfeil.initFrom(this);
+            pfeil.rect = QRect(text.right() - breite + 1, text.top(), breite, text.height());
+            // As a QHeaderView marks its sort order, so each style draws its usual arrow.
+            pfeil.sortIndicator =
+                grid_->pfeilAufsteigend_ ? QStyleOptionHeader::SortDown : QStyleOptionHeader::SortUp;
+            style()->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &pfeil, p, this);
+            text.setRight(text.right() - breite);
+        }
         TextZeichnen(p, text, model()->headerData(logisch, Qt::Horizontal, Qt::DisplayRole).toString(),
                      Qt::Alignment(model()->headerData(logisch, Qt::Horizontal, Qt::TextAlignmentRole).toInt()),
                      1);
         p->restore();
     }
 
+    void mousePressEvent(QMouseEvent* e) override {
+        gedrueckt_ = true;
+        QHeaderView::mousePressEvent(e);
+    }
+
     void mouseReleaseEvent(QMouseEvent* e) override {
         QHeaderView::mouseReleaseEvent(e);
+        gedrueckt_ = false;
         emit grid_->MausLosgelassen();
     }
+
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        // A double click on a border sizes the column to its content: the user's doing too.
+        gedrueckt_ = true;
+        QHeaderView::mouseDoubleClickEvent(e);
+    }
+
+public:
+    // A section resized while the mouse button is down was sized by the user.
+    bool gedrueckt_ = false;
 
 private:
     TImpStringgrid* grid_;
@@ -439,6 +471,13 @@ TImpStringgrid::TImpStringgrid(QWidget* parent) : QTableView(parent) {
 
     kopf->setSectionResizeMode(QHeaderView::Interactive);
     kopf->setSectionsClickable(false);
+    // A click on a title is a command here; it does not select the column.
+    disconnect(kopf, &QHeaderView::sectionPressed, this, nullptr);
+    disconnect(kopf, &QHeaderView::sectionEntered, this, nullptr);
+    connect(kopf, &QHeaderView::sectionClicked, this, [this](int col) { emit TitelGeklickt(col); });
+    connect(kopf, &QHeaderView::sectionResized, this, [this, kopf](int col, int, int) {
+        if (kopf->gedrueckt_) emit SpalteGezogen(col);
+    });
     kopf->setHighlightSections(false);
     kopf->setMinimumSectionSize(4);
     kopf->setDefaultSectionSize(defaultColWidth_);
@@ -624,7 +663,73 @@ void TImpStringgrid::tabTaste() {
     if (naechsteZeile < RowCount()) setCurrentIndex(modell_->index(naechsteZeile - 1, naechsteSpalte));
 }
 
+void TImpStringgrid::ZeileZeigen(int row) {
+    if (row < 1 || row >= RowCount() || ColCount() < 1) return;
+    const QModelIndex i = modell_->index(row - 1, 0);
+    selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(i, QAbstractItemView::EnsureVisible);
+}
+
+void TImpStringgrid::setTitelKlickbar(bool an) { horizontalHeader()->setSectionsClickable(an); }
+
+void TImpStringgrid::setSortierpfeil(int col, bool aufsteigend) {
+    if (col == pfeilSpalte_ && aufsteigend == pfeilAufsteigend_) return;
+    pfeilSpalte_ = col;
+    pfeilAufsteigend_ = aufsteigend;
+    horizontalHeader()->viewport()->update();
+}
+
+int TImpStringgrid::SortierpfeilBreite() const {
+    // The style's arrow is drawn at about half its mark size; the rest is air.
+    return std::max(style()->pixelMetric(QStyle::PM_HeaderMarkSize) / 2 + 4, 10);
+}
+
+bool TImpStringgrid::befehlstaste(QKeyEvent* e) {
+    const auto mods = e->modifiers() & ~Qt::KeypadModifier;
+    if (e->key() == Qt::Key_F10 && mods == Qt::ShiftModifier) {
+        kontextmenueUeberTastatur();
+        return true;
+    }
+    if (mods != Qt::NoModifier || state() == EditingState || editing_) return false;
+    auto senden = [this](void (TImpStringgrid::*signal)()) {
+        if (!isSignalConnected(QMetaMethod::fromSignal(signal))) return false;
+        emit(this->*signal)();
+        return true;
+    };
+    switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return senden(&TImpStringgrid::EingabeTaste);
+        case Qt::Key_Delete: return senden(&TImpStringgrid::LoeschTaste);
+        case Qt::Key_Insert: return senden(&TImpStringgrid::EinfuegeTaste);
+        default: return false;
+    }
+}
+
+void TImpStringgrid::kontextmenueUeberTastatur() {
+    // At the current cell, as the menu key of a keyboard would open it.
+    QPoint stelle(8, 8);
+    if (currentIndex().isValid()) {
+        scrollTo(currentIndex());
+        stelle = visualRect(currentIndex()).center();
+    }
+    QContextMenuEvent ereignis(QContextMenuEvent::Keyboard, stelle, viewport()->mapToGlobal(stelle));
+    QCoreApplication::sendEvent(viewport(), &ereignis);
+}
+
+void TImpStringgrid::resizeEvent(QResizeEvent* e) {
+    // The row the user was looking at stays in view when the grid gets smaller.
+    const QRect aktuell = currentIndex().isValid() ? visualRect(currentIndex()) : QRect();
+    const bool warSichtbar = aktuell.isValid() && aktuell.top() >= 0 && aktuell.bottom() < e->oldSize().height();
+    QTableView::resizeEvent(e);
+    if (warSichtbar) scrollTo(currentIndex(), QAbstractItemView::EnsureVisible);
+    emit SichtbreiteGeaendert();
+}
+
 void TImpStringgrid::keyPressEvent(QKeyEvent* e) {
+    if (befehlstaste(e)) {
+        e->accept();
+        return;
+    }
     const bool tab = (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) && !(e->modifiers() & Qt::AltModifier);
     if (tabs_ && tab) {
         // Shift+Tab is handled as a plain Tab and moves forward too.

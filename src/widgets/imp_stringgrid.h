@@ -148,6 +148,19 @@ public:
     // The last in-place editor created (null once it is deleted).
     TImpGridInplaceEdit* InplaceEditor() const { return editor_; }
 
+    // Makes `row` the current row, selects it and scrolls it into view.
+    void ZeileZeigen(int row);
+    // Clicks on the titles report TitelGeklickt.
+    void setTitelKlickbar(bool an);
+    // The sort arrow in a column's title (up: ascending); -1 shows none.
+    void setSortierpfeil(int col, bool aufsteigend);
+    int SortierpfeilSpalte() const { return pfeilSpalte_; }
+    bool SortierpfeilAufsteigend() const { return pfeilAufsteigend_; }
+    // Width a title needs to show a sort arrow beside its text.
+    int SortierpfeilBreite() const;
+    // Width the cells' text positions around a text (left inset, right margin, grid line).
+    static constexpr int TextZugabe = 7;
+
 signals:
     void OnTooMuchrows(verdalo::TImpStringgrid* grid);
     void OnNewRow(verdalo::TImpStringgrid* grid);
@@ -156,9 +169,20 @@ signals:
     // After the user released the mouse on the grid (also after resizing a column).
     void MausLosgelassen();
     void Doppelklick();
+    // Keys on the grid while no cell is being edited; a key whose signal has no receiver
+    // does what it does in any table.
+    void EingabeTaste();   // Enter
+    void LoeschTaste();    // Delete (Entf)
+    void EinfuegeTaste();  // Insert (Einfg)
+    void TitelGeklickt(int col);
+    // The user dragged a column's border (reported while dragging).
+    void SpalteGezogen(int col);
+    // The room for the columns changed (the grid was resized, a scroll bar came or went).
+    void SichtbreiteGeaendert();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -174,6 +198,8 @@ private:
     void spalteGeaendert(int col);
     void aktuelleZelleSichern();
     void tabTaste();
+    bool befehlstaste(QKeyEvent* e);
+    void kontextmenueUeberTastatur();
     QColor gitterFarbe() const;
     TImpColumn* spalte(int col) const;
 
@@ -186,6 +212,8 @@ private:
     QColor color_;
     QColor fixedColor_;
     QPointer<TImpGridInplaceEdit> editor_;
+    int pfeilSpalte_ = -1;
+    bool pfeilAufsteigend_ = true;
 };
 
 }  // namespace verdalo

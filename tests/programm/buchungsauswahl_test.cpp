@@ -41,6 +41,21 @@ TEST(Buchungsauswahl, ZeileDesSlots) {
     }
 }
 
+TEST(Buchungsauswahl, ZeileDerBuchungNachDemSortieren) {
+    Programmzustand z = Beispiel();
+    const TBuchung januar = z.Buchungen[2];
+    Einstellungen e;
+    e.Sort1 = false;
+    BuchungenSortieren(z, e);
+    auto g = ZeileDerBuchung(z, januar);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->tabelle, T::Getaetigt);
+    EXPECT_EQ(g->zeile, 2);  // February, January, start balance
+    EXPECT_EQ(ZeileDerBuchung(z, z.Buchungen[3])->zeile, 3);
+    EXPECT_FALSE(ZeileDerBuchung(z, z.Buchungen[5]));  // the standing order is in no grid
+    EXPECT_FALSE(ZeileDerBuchung(z, Satz(SatzGetaetigt, Tag(2000, 1, 1), 1)));
+}
+
 TEST(Buchungsauswahl, NeuesteZeileFolgtDerRichtung) {
     const Programmzustand z = Beispiel();
     Einstellungen e;

@@ -44,9 +44,12 @@ protected:
                                   Satz(SatzGeplant, Tag(2026, 12, 24), 100000, '-', 0, 1, "Laden", "Baum")});
     }
     // The main window starts on its own; the dialogs are connected afterwards where a test needs them.
+    // A 1024 x 768 screen unless a test chooses another.
+    QSize bildschirm{1024, 768};
     void Starten() {
         programm = std::make_unique<Programmfenster>(kontext);
         w = &programm->haupt();
+        w->verfuegbareFlaeche = [this] { return bildschirm; };
         w->FormShow();
     }
     void LetztesKonto(const std::string& pfad) {
@@ -136,7 +139,9 @@ TEST_F(Hauptfenster, LoeschenFragtUndLoeschtNurBeiJa) {
     t.plattform.antworten = {false};
     QTest::mouseClick(w->SBLoeschen, Qt::LeftButton);
     ASSERT_EQ(t.plattform.fragen.size(), 1u);
-    EXPECT_EQ(t.plattform.fragen[0], "Wollen Sie wirklich den aktuellen Datensatz löschen?");
+    // The question names the booking.
+    EXPECT_EQ(t.plattform.fragen[0], "Wollen Sie wirklich den aktuellen Datensatz löschen?\n\n"
+                                     "01.12.2026 · Bäcker · -50,00 DM");
     EXPECT_EQ(t.zustand.Anzahl, 4);
     EXPECT_EQ(KontodateiLesen(pfad).anzahl, 4);
 

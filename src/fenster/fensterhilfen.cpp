@@ -1,0 +1,66 @@
+#include "fenster/fensterhilfen.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLayout>
+#include <QShortcut>
+#include <QSpacerItem>
+
+#include "programm/fenstermasse.h"
+
+namespace verdalo {
+
+namespace {
+
+// Keeps a zero-height spacer in the dialog's layout as wide as the title needs.
+class Titelstuetze final : public QObject {
+public:
+    Titelstuetze(QDialog& d, QSpacerItem* platz) : QObject(&d), dialog_(d), platz_(platz) {
+        d.installEventFilter(this);
+        anpassen();
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == &dialog_ && (e->type() == QEvent::WindowTitleChange || e->type() == QEvent::FontChange)) anpassen();
+        return false;
+    }
+
+private:
+    void anpassen() {
+        const QMargins r = dialog_.layout()->contentsMargins();
+        const int breite = std::max(TitelBreite(dialog_) - r.left() - r.right(), 0);
+        if (platz_->sizeHint().width() == breite) return;
+        platz_->changeSize(breite, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+        dialog_.layout()->invalidate();
+    }
+
+    QDialog& dialog_;
+    QSpacerItem* platz_;
+};
+
+}  // namespace
+
+void HilfetasteEinrichten(QWidget& fenster, std::function<void()> hilfe) {
+    auto* taste = new QShortcut(QKeySequence::HelpContents, &fenster);
+    taste->setContext(Qt::WindowShortcut);
+    QObject::connect(taste, &QShortcut::activated, &fenster, std::move(hilfe));
+}
+
+int TitelBreite(const QWidget& fenster) {
+    // Title bars usually set the title in a bold face of the desktop's font.
+    QFont schrift = QApplication::font();
+    schrift.setBold(true);
+    return TitelMindestbreite(QFontMetrics(schrift).horizontalAdvance(fenster.windowTitle()));
+}
+
+void TitelPlatzHalten(QDialog& dialog) {
+    QLayout* layout = dialog.layout();
+    if (!layout) return;
+    auto* platz = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout->addItem(platz);
+    new Titelstuetze(dialog, platz);
+}
+
+}  // namespace verdalo

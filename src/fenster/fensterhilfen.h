@@ -1,0 +1,21 @@
+#pragma once
+// What every dialog does alike: F1 opens its help topic, and its title is never cut off.
+
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace verdalo {
+
+// F1 anywhere in the window calls `hilfe` (the window's own topic).
+void HilfetasteEinrichten(QWidget& fenster, std::function<void()> hilfe);
+
+// The dialog stays wide enough for its title beside the window manager's buttons, also when
+// the title changes later. The dialog must have its layout already.
+void TitelPlatzHalten(QDialog& dialog);
+
+// The width the title of `fenster` needs in the title bar (see TitelMindestbreite).
+int TitelBreite(const QWidget& fenster);
+
+}  // namespace verdalo
