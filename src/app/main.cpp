@@ -85,6 +85,8 @@ int main(int argc, char** argv) {
 
     TMainForm& haupt = programmfenster->haupt();
     haupt.FormShow();
+    // "Beenden" in the start window: nothing was opened, nothing is shown.
+    if (programmfenster->start().beendet()) return 0;
     haupt.show();
     // "verdalo KONTODATEI", as the file manager starts it for a double click on an account.
     const QStringList argumente = QApplication::arguments();

@@ -8,7 +8,7 @@ namespace verdalo {
 
 void EinstellungenLesen(Programmzustand& z, Registry& r, Plattform& p) {
     Einstellungen& e = z.einstellungen;
-    if (!GlobaleEinstellungenLesen(e, &z.Kontodatei, r)) FehlerMelden(z, p, 312, "Registry-Fehler");
+    if (auto erg = GlobaleEinstellungenLesen(e, &z.Kontodatei, r); !erg) RegistryFehlerMelden(z, p, 312, erg.grund);
     KontoEinstellungenLesen(e, z.Kontodatei, r);
     z.anzeige = AnzeigeAusEinstellungen(e);
     z.RB20 = e.Wert20;
@@ -22,19 +22,20 @@ std::string ZuMerkendeDatei(const Programmzustand& z) {
 
 void KontoEinstellungenNeuLesen(Programmzustand& z, Registry& r, Plattform& p) {
     Einstellungen& e = z.einstellungen;
-    if (!GlobaleEinstellungenLesen(e, nullptr, r)) FehlerMelden(z, p, 312, "Registry-Fehler");
+    if (auto erg = GlobaleEinstellungenLesen(e, nullptr, r); !erg) RegistryFehlerMelden(z, p, 312, erg.grund);
     KontoEinstellungenLesen(e, z.Kontodatei, r);
     z.anzeige = AnzeigeAusEinstellungen(e);
     z.RB20 = e.Wert20;
 }
 
 void EinstellungenSchreiben(Programmzustand& z, Registry& r, Plattform& p) {
-    if (!GlobaleEinstellungenSchreiben(z.einstellungen, ZuMerkendeDatei(z), r)) FehlerMelden(z, p, 311, "Registry-Fehler");
+    if (auto erg = GlobaleEinstellungenSchreiben(z.einstellungen, ZuMerkendeDatei(z), r); !erg)
+        RegistryFehlerMelden(z, p, 311, erg.grund);
     KontoEinstellungenSchreiben(z.einstellungen, z.Kontodatei, r);
 }
 
 void DateiMerken(Programmzustand& z, Registry& r, Plattform& p) {
-    if (!DateiSchreiben(ZuMerkendeDatei(z), r)) FehlerMelden(z, p, 313, "Registry-Fehler");
+    if (auto erg = DateiSchreiben(ZuMerkendeDatei(z), r); !erg) RegistryFehlerMelden(z, p, 313, erg.grund);
 }
 
 void WaehrungsanzeigeUebernehmen(Programmzustand& z, const Waehrungsanzeige& a) {

@@ -11,4 +11,9 @@ void FehlerMelden(Programmzustand& z, Plattform& p, int nummer, const std::strin
     p.fehlerDialog(nummer, text);
 }
 
+void RegistryFehlerMelden(Programmzustand& z, Plattform& p, int nummer, const std::string& grund,
+                          const std::string& text) {
+    FehlerMelden(z, p, nummer, grund.empty() ? text : text + "\n\n" + grund);
+}
+
 }  // namespace verdalo

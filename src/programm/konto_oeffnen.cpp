@@ -95,8 +95,8 @@ void ProgrammpfadMerken(Programmzustand& z, Umgebung& u) {
     z.einstellungen.Pfad = PfadMitTrenner(u.pfade.daten);
     try {
         u.registry.schreiben(HauptSchluessel, "Pfad", Registrywert::Zeichenkette(z.einstellungen.Pfad));
-    } catch (const RegistryFehler&) {
-        FehlerMelden(z, u.plattform, 341, "Registry-Fehler");
+    } catch (const RegistryFehler& f) {
+        RegistryFehlerMelden(z, u.plattform, 341, f.what());
     }
 }
 
@@ -110,8 +110,8 @@ std::optional<Tabellenanzeige> BekanntesKontoOeffnen(Programmzustand& z, Umgebun
         try {
             if (auto w = u.registry.lesen(HauptSchluessel, "Pfad"); w && w->typ == Werttyp::Text)
                 verzeichnis = w->text;
-        } catch (const RegistryFehler&) {
-            FehlerMelden(z, u.plattform, 501, "Registry-Fehler");
+        } catch (const RegistryFehler& f) {
+            RegistryFehlerMelden(z, u.plattform, 501, f.what());
         }
         if (verzeichnis.empty()) verzeichnis = PfadMitTrenner(u.pfade.daten);
         pfad = verzeichnis + datei;

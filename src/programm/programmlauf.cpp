@@ -41,8 +41,8 @@ Fenstergroesse ProgrammStarten(Programmzustand& z, Umgebung& u) {
             g.hoehe = w->ganzzahl;
             g.gespeichert = true;
         }
-    } catch (const RegistryFehler&) {
-        FehlerMelden(z, u.plattform, 341, "Registry-Fehler");
+    } catch (const RegistryFehler& f) {
+        RegistryFehlerMelden(z, u.plattform, 341, f.what());
     }
     return g;
 }
@@ -68,8 +68,8 @@ void ProgrammBeenden(Programmzustand& z, Umgebung& u, Fenstergroesse g) {
         u.registry.schreiben(HauptSchluessel, "Breite", Registrywert::Zahl(g.breite));
         u.registry.schreiben(HauptSchluessel, "Hoehe", Registrywert::Zahl(g.hoehe));
         t.bestaetigen();
-    } catch (const RegistryFehler&) {
-        FehlerMelden(z, u.plattform, 347, "Registry-Fehler");
+    } catch (const RegistryFehler& f) {
+        RegistryFehlerMelden(z, u.plattform, 347, f.what());
     }
     EinstellungenSchreiben(z, u.registry, u.plattform);
 }

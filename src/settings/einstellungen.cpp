@@ -3,13 +3,26 @@
 #include <type_traits>
 #include <variant>
 
+#include "basis/datum.h"
 #include "basis/fehler.h"
 #include "platform/registry.h"
 
 namespace verdalo {
 
 std::string KontoSchluessel(const std::string& kontodatei) {
-    return std::string(HauptSchluessel) + "\\" + kontodatei;
+    // The path is one key part whatever it holds: a backslash would split it and two would
+    // collapse, so it and the escape character are written as %5C and %25. Paths without
+    // them keep the key they always had.
+    std::string teil;
+    for (char c : kontodatei) {
+        if (c == '\\')
+            teil += "%5C";
+        else if (c == '%')
+            teil += "%25";
+        else
+            teil += c;
+    }
+    return std::string(HauptSchluessel) + "\\" + teil;
 }
 
 namespace {
@@ -71,21 +84,23 @@ private:
 };
 
 // The key must be reachable (an intact store); keys are created when missing.
-bool SchluesselOeffnen(Registry& r, const std::string& schluessel) {
+Speicherergebnis Fehlschlag(const RegistryFehler& f) { return {false, f.what()}; }
+
+Speicherergebnis SchluesselOeffnen(Registry& r, const std::string& schluessel) {
     try {
         r.schluesselAnlegen(schluessel);
-        return true;
-    } catch (const RegistryFehler&) {
-        return false;
+        return {};
+    } catch (const RegistryFehler& f) {
+        return Fehlschlag(f);
     }
 }
 
-bool SchluesselLesbar(Registry& r, const std::string& schluessel) {
+Speicherergebnis SchluesselLesbar(Registry& r, const std::string& schluessel) {
     try {
         r.schluesselExistiert(schluessel);
-        return true;
-    } catch (const RegistryFehler&) {
-        return false;
+        return {};
+    } catch (const RegistryFehler& f) {
+        return Fehlschlag(f);
     }
 }
 
@@ -183,6 +198,39 @@ void Schreiben(const Einstellungen& e, Schreiber& s, const Wert& w) {
         w.feld);
 }
 
+// A value a store from elsewhere (or a damaged one) holds outside any sensible range counts
+// as missing: an LM of -1e300 would make the catch-up loop forever, a rate of 0 would book
+// every euro amount as 0, huge widths would overflow.
+template <typename T>
+void ImBereich(T& wert, T standard, T von, T bis) {
+    if (!(wert >= von && wert <= bis)) wert = standard;
+}
+
+void GlobaleBereiche(Einstellungen& e) {
+    const Einstellungen s;
+    ImBereich(e.Tab1ZeiAbst, s.Tab1ZeiAbst, 1, 200);
+    ImBereich(e.Tab2ZeiAbst, s.Tab2ZeiAbst, 1, 200);
+    ImBereich(e.StartB, s.StartB, 0, 3600);
+    ImBereich(e.KorrV, s.KorrV, -1000, 1000);
+    ImBereich(e.KorrH, s.KorrH, -1000, 1000);
+    ImBereich(e.FontSize, s.FontSize, 1, 200);
+}
+
+void KontoBereiche(Einstellungen& e) {
+    const Einstellungen s;
+    if (e.LM != 0 && !DatumImBereich(e.LM)) e.LM = s.LM;
+    ImBereich(e.Zinsen, s.Zinsen, -100.0, 1000.0);
+    ImBereich(e.Sollzinsen, s.Sollzinsen, -100.0, 1000.0);
+    if (!(e.Eurokurs > 0 && e.Eurokurs < 1e6)) e.Eurokurs = s.Eurokurs;
+    for (std::int32_t Einstellungen::*breite :
+         {&Einstellungen::WAuszugsdatum, &Einstellungen::WWertdatum, &Einstellungen::WBuchungsart,
+          &Einstellungen::WAbsender, &Einstellungen::WBuchungsdatum, &Einstellungen::WVerwendungszweck,
+          &Einstellungen::WSollhaben, &Einstellungen::WBetrag, &Einstellungen::WKontostand,
+          &Einstellungen::WBuchungsart2, &Einstellungen::WAbsender2, &Einstellungen::WVerwendungszweck2,
+          &Einstellungen::WSollhaben2, &Einstellungen::WBetrag2, &Einstellungen::WKontostand2})
+        ImBereich(e.*breite, s.*breite, 0, 3000);
+}
+
 void GlobaleLesen(Einstellungen& e, std::string& kontodatei, Leser& l) {
     // The password has no default: another type leaves it as it was.
     const std::string passwort = e.Tabellenformat;
@@ -190,6 +238,7 @@ void GlobaleLesen(Einstellungen& e, std::string& kontodatei, Leser& l) {
     for (const Wert& w : GlobaleWerte) Lesen(e, l, w);
     if (gespeichertesPasswort && gespeichertesPasswort->typ != Werttyp::Text) e.Tabellenformat = passwort;
     if (e.FontName.empty()) e.FontName = Einstellungen{}.FontName;
+    GlobaleBereiche(e);
     l.text("Pfad", e.Pfad, e.Pfad);
     l.text("Datei", kontodatei);
 }
@@ -197,6 +246,7 @@ void GlobaleLesen(Einstellungen& e, std::string& kontodatei, Leser& l) {
 void KontoLesen(Einstellungen& e, Leser& l) {
     for (const Wert& w : KontoWerte) Lesen(e, l, w);
     if (e.Waehrung.empty()) e.Waehrung = Einstellungen{}.Waehrung;
+    KontoBereiche(e);
     // Without statement data there is no statement order to sort by.
     if (!e.AuszugsdatAn) e.SortBy = "wd";
 }
@@ -216,13 +266,13 @@ Waehrungsanzeige AnzeigeAusEinstellungen(const Einstellungen& e) {
     return {e.DMBetrag, e.EURBetrag, e.DMKontostand, e.EURKontostand};
 }
 
-bool GlobaleEinstellungenLesen(Einstellungen& e, std::string* datei, Registry& r) {
-    if (!SchluesselLesbar(r, HauptSchluessel)) return false;
+Speicherergebnis GlobaleEinstellungenLesen(Einstellungen& e, std::string* datei, Registry& r) {
+    if (auto lesbar = SchluesselLesbar(r, HauptSchluessel); !lesbar) return lesbar;
     Leser l(r, HauptSchluessel);
     std::string gelesen;
     GlobaleLesen(e, gelesen, l);
     if (datei) *datei = gelesen;
-    return true;
+    return {};
 }
 
 void KontoEinstellungenLesen(Einstellungen& e, const std::string& kontodatei, Registry& r) {
@@ -232,39 +282,39 @@ void KontoEinstellungenLesen(Einstellungen& e, const std::string& kontodatei, Re
     KontoLesen(e, l);
 }
 
-bool GlobaleEinstellungenSchreiben(const Einstellungen& e, const std::string& kontodatei, Registry& r) {
+Speicherergebnis GlobaleEinstellungenSchreiben(const Einstellungen& e, const std::string& kontodatei, Registry& r) {
     try {
-        if (!SchluesselOeffnen(r, HauptSchluessel)) return false;
+        if (auto offen = SchluesselOeffnen(r, HauptSchluessel); !offen) return offen;
         Registry::Transaktion t(r);
         Schreiber s(r, HauptSchluessel);
         GlobaleSchreiben(e, kontodatei, s);
         t.bestaetigen();
-        return true;
-    } catch (const RegistryFehler&) {
-        return false;
+        return {};
+    } catch (const RegistryFehler& f) {
+        return Fehlschlag(f);
     }
 }
 
-bool KontoEinstellungenSchreiben(const Einstellungen& e, const std::string& kontodatei, Registry& r) {
+Speicherergebnis KontoEinstellungenSchreiben(const Einstellungen& e, const std::string& kontodatei, Registry& r) {
     try {
         std::string konto = KontoSchluessel(kontodatei);
-        if (!SchluesselOeffnen(r, konto)) return false;
+        if (auto offen = SchluesselOeffnen(r, konto); !offen) return offen;
         Registry::Transaktion t(r);
         Schreiber s(r, konto);
         KontoSchreiben(e, s);
         t.bestaetigen();
-        return true;
-    } catch (const RegistryFehler&) {
-        return false;
+        return {};
+    } catch (const RegistryFehler& f) {
+        return Fehlschlag(f);
     }
 }
 
-bool DateiSchreiben(const std::string& kontodatei, Registry& r) {
+Speicherergebnis DateiSchreiben(const std::string& kontodatei, Registry& r) {
     try {
         r.schreiben(HauptSchluessel, "Datei", Registrywert::Zeichenkette(kontodatei));
-        return true;
-    } catch (const RegistryFehler&) {
-        return false;
+        return {};
+    } catch (const RegistryFehler& f) {
+        return Fehlschlag(f);
     }
 }
 

@@ -77,24 +77,32 @@ struct Waehrungsanzeige {
 };
 Waehrungsanzeige AnzeigeAusEinstellungen(const Einstellungen& e);
 
-// Key of an account's values: the program key, "\", then the account file's full path.
+// Key of an account's values: the program key, "\", then the account file's full path as
+// one key part (a backslash in it written as %5C, "%" as %25).
 // With no account open this is the program key itself.
 std::string KontoSchluessel(const std::string& kontodatei);
+
+// The outcome of reading or writing the store; on failure the reason, naming the file.
+struct Speicherergebnis {
+    bool ok = true;
+    std::string grund;
+    explicit operator bool() const { return ok; }
+};
 
 // Reading: every value by itself with its default, so one bad value does not spoil the
 // others. The globals (and "Datei" into `datei`, when given); false when the program key
 // cannot be read (then the globals stay as they were).
-bool GlobaleEinstellungenLesen(Einstellungen& e, std::string* datei, Registry& r);
+Speicherergebnis GlobaleEinstellungenLesen(Einstellungen& e, std::string* datei, Registry& r);
 // The per-account values under the key of `kontodatei`; a key that cannot be read is skipped.
 void KontoEinstellungenLesen(Einstellungen& e, const std::string& kontodatei, Registry& r);
 
 // Writing, each key in one transaction. The globals with "Datei" := kontodatei; false when
 // the program key cannot be written.
-bool GlobaleEinstellungenSchreiben(const Einstellungen& e, const std::string& kontodatei, Registry& r);
+Speicherergebnis GlobaleEinstellungenSchreiben(const Einstellungen& e, const std::string& kontodatei, Registry& r);
 // The per-account values; false when the account key cannot be written.
-bool KontoEinstellungenSchreiben(const Einstellungen& e, const std::string& kontodatei, Registry& r);
+Speicherergebnis KontoEinstellungenSchreiben(const Einstellungen& e, const std::string& kontodatei, Registry& r);
 // Only "Datei"; false when that fails.
-bool DateiSchreiben(const std::string& kontodatei, Registry& r);
+Speicherergebnis DateiSchreiben(const std::string& kontodatei, Registry& r);
 // Only the password, "Passworthash" and "Tabellenformat" together; false when that fails.
 bool PasswortSchreiben(const Einstellungen& e, Registry& r);
 

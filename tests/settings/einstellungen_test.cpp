@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -192,8 +194,19 @@ TEST_F(EinstellungenTest, FreshInstallationReadsEveryDefault) {
 
 TEST_F(EinstellungenTest, AccountKeyIsTheProgramKeyFollowedByThePath) {
     EXPECT_EQ(KontoSchluessel(Giro), "SOFTWARE\\Quendar\\Verdalo\\/home/anna/giro.vrd");
-    EXPECT_EQ(KontoSchluessel("C:\\Konten\\privat.vrd"), "SOFTWARE\\Quendar\\Verdalo\\C:\\Konten\\privat.vrd");
     EXPECT_EQ(Registry::Normalisieren(KontoSchluessel("")), HauptSchluessel);
+}
+
+// A path is one key part whatever characters it holds: a\b.vrd and a\\b.vrd once shared a key.
+TEST_F(EinstellungenTest, ZweiVerschiedenePfadeTeilenNieEinenSchluessel) {
+    EXPECT_EQ(KontoSchluessel("C:\\Konten\\privat.vrd"), "SOFTWARE\\Quendar\\Verdalo\\C:%5CKonten%5Cprivat.vrd");
+    const std::vector<std::string> pfade = {"/k/a\\b.vrd", "/k/a\\\\b.vrd", "/k/a%5Cb.vrd", "/k/a/b.vrd", "/k/a\\"};
+    for (std::size_t i = 0; i < pfade.size(); ++i)
+        reg.schreiben(KontoSchluessel(pfade[i]), "Waehrung", Registrywert::Zeichenkette(std::to_string(i)));
+    for (std::size_t i = 0; i < pfade.size(); ++i) {
+        EXPECT_EQ(reg.lesen(KontoSchluessel(pfade[i]), "Waehrung")->text, std::to_string(i)) << pfade[i];
+        EXPECT_EQ(reg.unterschluessel(KontoSchluessel(pfade[i])).size(), 0u) << pfade[i];
+    }
 }
 
 TEST_F(EinstellungenTest, WritingPutsGlobalAndAccountValuesIntoTheirKeys) {
@@ -340,6 +353,26 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const E& e) { EXPECT_EQ(e.Tabellenformat, "im Speicher"); }},
         Lesefall{"TabellenformatText", true, "Tabellenformat", Registrywert::Zeichenkette("xyz"),
                  [](const E& e) { EXPECT_EQ(e.Tabellenformat, "xyz"); }},
+        // Values out of any sensible range count as missing.
+        Lesefall{"LMWeitVorDerZeit", false, "LM", Registrywert::Double(-1e300),
+                 [](const E& e) { EXPECT_EQ(e.LM, 0.0); }},
+        Lesefall{"LMKeineZahl", false, "LM", Registrywert::Double(std::numeric_limits<double>::quiet_NaN()),
+                 [](const E& e) { EXPECT_EQ(e.LM, 0.0); }},
+        Lesefall{"EurokursNull", false, "Eurokurs", Registrywert::Double(0),
+                 [](const E& e) { EXPECT_EQ(e.Eurokurs, 1.95583); }},
+        Lesefall{"EurokursNegativ", false, "Eurokurs", Registrywert::Double(-2),
+                 [](const E& e) { EXPECT_EQ(e.Eurokurs, 1.95583); }},
+        Lesefall{"BreiteRiesig", false, "WBetrag", Registrywert::Zahl(2000000000),
+                 [](const E& e) {
+                     EXPECT_EQ(e.WBetrag, 100);
+                     EXPECT_EQ(e.WKontostand, Geaendert.WKontostand);
+                 }},
+        Lesefall{"BreiteNegativ", false, "WAbsender2", Registrywert::Zahl(-40),
+                 [](const E& e) { EXPECT_EQ(e.WAbsender2, 150); }},
+        Lesefall{"ZeilenabstandNull", true, "Tab1ZeiAbst", Registrywert::Zahl(0),
+                 [](const E& e) { EXPECT_EQ(e.Tab1ZeiAbst, 18); }},
+        Lesefall{"SchriftgroesseRiesig", true, "FontSize", Registrywert::Zahl(100000),
+                 [](const E& e) { EXPECT_EQ(e.FontSize, 9); }},
         Lesefall{"TabellenformatLeer", true, "Tabellenformat", Registrywert::Zeichenkette(""),
                  [](const E& e) { EXPECT_EQ(e.Tabellenformat, ""); }}),
     [](const auto& info) { return std::string(info.param.beschreibung); });
@@ -492,9 +525,12 @@ protected:
     void erwarteFehler(int nummer) {
         ASSERT_EQ(p.fehler.size(), 1u);
         EXPECT_EQ(p.fehler[0].nummer, nummer);
-        EXPECT_EQ(p.fehler[0].text, "Registry-Fehler");
+        // The short text first, then the reason naming the damaged file.
+        const std::string text = p.fehler[0].text;
+        EXPECT_EQ(text.rfind("Registry-Fehler\n\n", 0), 0u) << text;
+        EXPECT_NE(text.find(reg.datei().string()), std::string::npos) << text;
         EXPECT_EQ(z.Fehlernummer, nummer);
-        EXPECT_EQ(z.Fehlertext, "Registry-Fehler");
+        EXPECT_EQ(z.Fehlertext, text);
         EXPECT_EQ(test::Lesen(reg.datei().string()), muell);
     }
 };
