@@ -74,6 +74,14 @@ void KontenSpeichern(const std::filesystem::path& datei, const Kontenverzeichnis
     DateiAtomarSchreiben(datei, daten);
 }
 
+void KontoAustragen(const std::filesystem::path& datei, const std::string& dateinameCp1252) {
+    Dateisperre sperre(datei, std::chrono::seconds(2), "Das Kontenverzeichnis");
+    Kontenverzeichnis k = KontenLaden(datei);
+    for (TKontoEintrag& e : k.KontenTabelle)
+        if (e.Dateiname.text() == dateinameCp1252) e.Belegt = 0;
+    KontenSpeichern(datei, k);
+}
+
 bool KontenverzeichnisKannPfadHalten(const std::string& kontodatei) {
     auto cp = Utf8ZuCp1252(kontodatei);
     return !cp.ersetzt && cp.text.size() <= 255;

@@ -40,6 +40,10 @@ Kontenverzeichnis KontenLaden(const std::filesystem::path& datei);
 Kontenverzeichnis KontenverzeichnisDekodieren(std::span<const std::uint8_t> daten, const std::filesystem::path& datei);
 // Rewrites the file atomically with every entry whose Belegt is not 0, in table order.
 void KontenSpeichern(const std::filesystem::path& datei, const Kontenverzeichnis& k);
+// Removes the entries of that file name (Windows-1252, as stored), reading and writing the
+// directory as one step, so that entries another program added meanwhile stay.
+void KontoAustragen(const std::filesystem::path& datei, const std::string& dateinameCp1252);
+
 // Whether the directory can hold the path exactly (Windows-1252, at most 255 bytes); others
 // would share an entry with a look-alike path.
 bool KontenverzeichnisKannPfadHalten(const std::string& kontodatei);

@@ -7,19 +7,17 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "fenster/fensterhilfen.h"
 #include "fenster/handler.h"
 #include "fenster/qtext.h"
+#include "programm/kontenliste.h"
 #include "programm/umgebung.h"
-#include "basis/zahlenformat.h"
-#include "basis/zeichensatz.h"
 #include "platform/plattform.h"
 #include "widgets/imp_stringgrid.h"
 
 namespace verdalo {
 
 namespace {
-QString AusCp1252(const std::string& cp1252) { return QText(Cp1252ZuUtf8(cp1252)); }
-
 constexpr std::array<const char*, 4> Titel{"Kontobezeichnung", "Kontonummer", "Kontostand", "Dateiname"};
 constexpr std::array<int, 4> Breiten{200, 75, 100, 300};
 }  // namespace
@@ -43,6 +41,14 @@ TKontenF::TKontenF(Fensterkontext& kontext, QWidget* parent)
     SpeedButton6->setObjectName("SpeedButton6");
     SpeedButton6->setToolTip("Daten löschen");
     SpeedButton6->setAutoDefault(false);
+    BOeffnen = new QPushButton("Öffnen", this);
+    BOeffnen->setObjectName("BOeffnen");
+    BOeffnen->setToolTip("Das Konto der gewählten Zeile öffnen");
+    // Enter in the list opens the account of the selected row.
+    BOeffnen->setDefault(true);
+    BSchliessen = new QPushButton("Schließen", this);
+    BSchliessen->setObjectName("BSchliessen");
+    BSchliessen->setAutoDefault(false);
 
     Label1 = new QLabel("Um ein Konto zu öffnen, doppelklicken Sie einfach die Zeile.", this);
     Label1->setObjectName("Label1");
@@ -50,6 +56,8 @@ TKontenF::TKontenF(Fensterkontext& kontext, QWidget* parent)
     auto* unten = new QHBoxLayout;
     unten->addWidget(Label1, 1);
     unten->addWidget(SpeedButton6);
+    unten->addWidget(BOeffnen);
+    unten->addWidget(BSchliessen);
     auto* haupt = new QVBoxLayout(this);
     haupt->addWidget(SG1, 1);
     haupt->addLayout(unten);
@@ -57,6 +65,11 @@ TKontenF::TKontenF(Fensterkontext& kontext, QWidget* parent)
 
     connect(SG1, &TImpStringgrid::Doppelklick, this, &TKontenF::SG1DblClick);
     connect(SpeedButton6, &QPushButton::clicked, this, &TKontenF::SpeedButton6Click);
+    connect(BOeffnen, &QPushButton::clicked, this, &TKontenF::SG1DblClick);
+    connect(BSchliessen, &QPushButton::clicked, this, &QDialog::reject);
+    connect(SG1, &TImpStringgrid::LoeschTaste, this, &TKontenF::SpeedButton6Click);
+    HilfetasteEinrichten(*this, [this] { kontext_.umgebung.plattform.hilfe("Inhalt"); });
+    TitelPlatzHalten(*this);
 }
 
 void TKontenF::showEvent(QShowEvent* e) {
@@ -77,18 +90,22 @@ void TKontenF::ladenUndFuellen() {
 }
 
 void TKontenF::SG1Fuellen() {
-    const auto& tabelle = verzeichnis_.KontenTabelle;
-    const int zeilen = static_cast<int>(tabelle.size());
+    const std::vector<Kontenzeile> zeilen = KontenlisteZeilen(verzeichnis_, kontext_.umgebung.registry);
+    const int n = static_cast<int>(zeilen.size());
     SG1->ZeilenLeeren();
-    SG1->setRowCount(zeilen + 1);
-    for (int n = 1; n <= zeilen; ++n) {
-        const TKontoEintrag& e = tabelle[static_cast<std::size_t>(n - 1)];
-        SG1->setCells(0, n, AusCp1252(e.Kontobezeichnung.text()));
-        SG1->setCells(1, n, AusCp1252(e.Kontonummer.text()));
-        SG1->setCells(2, n,
-                      QText(ZahlFormatieren(static_cast<long double>(e.Kontostand) / 10000, 2, 8)));
-        SG1->setCells(3, n, AusCp1252(e.Dateiname.text()));
+    SG1->setRowCount(n + 1);
+    // A balance is never cut: its column grows where a balance needs more.
+    int betragsbreite = Breiten[2];
+    for (int r = 1; r <= n; ++r) {
+        const Kontenzeile& z = zeilen[static_cast<std::size_t>(r - 1)];
+        SG1->setCells(0, r, QText(z.kontobezeichnung));
+        SG1->setCells(1, r, QText(z.kontonummer));
+        SG1->setCells(2, r, QText(z.kontostand));
+        SG1->setCells(3, r, QText(z.dateiname));
+        betragsbreite = std::max(betragsbreite, SG1->fontMetrics().horizontalAdvance(QText(z.kontostand)) +
+                                                    TImpStringgrid::TextZugabe);
     }
+    SG1->setColWidths(2, betragsbreite);
 }
 
 void TKontenF::SG1DblClick() {
@@ -106,9 +123,9 @@ void TKontenF::SpeedButton6Click() {
     auto& tabelle = verzeichnis_.KontenTabelle;
     if (r < 1 || r > static_cast<int>(tabelle.size())) return;
     if (!kontext_.umgebung.plattform.warnfrage("Wollen Sie wirklich den aktuellen Datensatz löschen?")) return;
-    tabelle[static_cast<std::size_t>(r - 1)].Belegt = 0;
+    const std::string dateiname = tabelle[static_cast<std::size_t>(r - 1)].Dateiname.text();
     Ausfuehren(kontext_.umgebung.plattform,
-               [this] { KontenSpeichern(kontext_.umgebung.pfade.kontenverzeichnis(), verzeichnis_); });
+               [&] { KontoAustragen(kontext_.umgebung.pfade.kontenverzeichnis(), dateiname); });
     ladenUndFuellen();
 }
 

@@ -197,3 +197,22 @@ TEST(KontoEintragen, VollesVerzeichnisNimmtKeinNeuesKontoAuf) {
 
 }  // namespace
 }  // namespace verdalo
+
+namespace verdalo {
+namespace {
+
+// The window deletes from what it read; an account another program entered meanwhile stays.
+TEST(KontoAustragen, EntferntNurDiesesKontoUndBehaeltNeueEintraege) {
+    test::TempVerzeichnis tmp;
+    const auto cb = tmp.pfad() / "konten.cb";
+    KontoEintragen(cb, "/k/giro.vrd", "1", "Giro", 100);
+    const Kontenverzeichnis gelesen = KontenLaden(cb);  // what the window shows
+    KontoEintragen(cb, "/k/spar.vrd", "2", "Spar", 200);  // meanwhile, elsewhere
+    KontoAustragen(cb, gelesen.KontenTabelle[0].Dateiname.text());
+    const auto danach = KontenLaden(cb).KontenTabelle;
+    ASSERT_EQ(danach.size(), 1u);
+    EXPECT_EQ(danach[0].Dateiname.text(), "/k/spar.vrd");
+}
+
+}  // namespace
+}  // namespace verdalo
