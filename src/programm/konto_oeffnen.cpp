@@ -35,6 +35,16 @@ std::shared_ptr<Dateisperre> KontoSperren(const Programmzustand& z, const Umgebu
     return std::make_shared<Dateisperre>(pfad, u.sperrWartezeit, "Die Kontodatei");
 }
 
+// The last steps of opening: sorted, shown, committed, and the account is ours.
+Tabellenanzeige Uebernehmen(Programmzustand& z, Umgebung& u, AllesOderNichts& sicherung,
+                            std::shared_ptr<Dateisperre> sperre) {
+    BuchungenSortieren(z, z.einstellungen);
+    Tabellenanzeige anzeige = TabellenFuellen(z, u.uhr.jetzt());
+    sicherung.bestaetigen();
+    z.kontosperre = std::move(sperre);
+    return anzeige;
+}
+
 // Common steps once the file is chosen. The file is read before anything changes, so a
 // file that cannot be read leaves the open account as it was.
 std::optional<Tabellenanzeige> LadenUndAnzeigen(Programmzustand& z, Umgebung& u, const std::string& pfad) {
@@ -49,11 +59,8 @@ std::optional<Tabellenanzeige> LadenUndAnzeigen(Programmzustand& z, Umgebung& u,
         DateiMerken(z, u.registry, u.plattform);
         KontoEinstellungenNeuLesen(z, u.registry, u.plattform);
         KontodateiUebernehmen(z, u, std::move(gelesen));
-        BuchungenSortieren(z, z.einstellungen);
-        Tabellenanzeige anzeige = TabellenFuellen(z, u.uhr.jetzt());
+        Tabellenanzeige anzeige = Uebernehmen(z, u, sicherung, std::move(sperre));
         KontoverzeichnisAktualisieren(z, u);
-        sicherung.bestaetigen();
-        z.kontosperre = std::move(sperre);
         return anzeige;
     } catch (const VerdaloFehler& f) {
         u.plattform.allgemeinerFehler(f.what());
@@ -162,11 +169,7 @@ std::optional<Tabellenanzeige> NeuesKontoAnlegen(Programmzustand& z, Umgebung& u
         EinstellungenSchreiben(z, u.registry, u.plattform);
         KontodateiSpeichern(z, pfad);
         KontodateiLaden(z, u, pfad);
-        BuchungenSortieren(z, z.einstellungen);
-        Tabellenanzeige anzeige = TabellenFuellen(z, u.uhr.jetzt());
-        sicherung.bestaetigen();
-        z.kontosperre = std::move(sperre);
-        return anzeige;
+        return Uebernehmen(z, u, sicherung, std::move(sperre));
     } catch (const VerdaloFehler& f) {
         u.plattform.allgemeinerFehler(f.what());
         return std::nullopt;

@@ -46,27 +46,24 @@ bool GeplanteBuchungAnlegen(Kontobuch& z, const TBuchung& auftrag, unsigned mona
         wert = monat >= 12 ? DatumBilden(jahr + 1, 1, 1) : DatumBilden(jahr, monat + 1, 1);
         if (!wert) return true;
     }
+    // The fields a planned booking takes from its order; the slot keeps the others.
+    auto faelligeFelder = [&](TBuchung& b) {
+        b.Satzart = SatzGeplant;
+        b.Wertdatum = *wert;
+        b.Buchungsart = auftrag.Buchungsart;
+        b.Absender = auftrag.Absender;
+        b.Verwendungszweck = auftrag.Verwendungszweck;
+        b.SollHaben = auftrag.SollHaben;
+        b.Betrag = auftrag.Betrag;
+    };
     if (bestand > 0) {
         TBuchung faellig;
-        faellig.Satzart = SatzGeplant;
-        faellig.Wertdatum = *wert;
-        faellig.Buchungsart = auftrag.Buchungsart;
-        faellig.Absender = auftrag.Absender;
-        faellig.Verwendungszweck = auftrag.Verwendungszweck;
-        faellig.SollHaben = auftrag.SollHaben;
-        faellig.Betrag = auftrag.Betrag;
+        faelligeFelder(faellig);
         if (GeplanteBuchungVorhanden(z, faellig, bestand)) return true;
     }
     if (z.Anzahl >= MaxBuchungen) return false;
     ++z.Anzahl;
-    TBuchung& neu = z.Buchungen[z.Anzahl];
-    neu.Satzart = SatzGeplant;
-    neu.Wertdatum = *wert;
-    neu.Buchungsart = auftrag.Buchungsart;
-    neu.Absender = auftrag.Absender;
-    neu.Verwendungszweck = auftrag.Verwendungszweck;
-    neu.SollHaben = auftrag.SollHaben;
-    neu.Betrag = auftrag.Betrag;
+    faelligeFelder(z.Buchungen[z.Anzahl]);
     return true;
 }
 
