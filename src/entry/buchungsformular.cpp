@@ -1,6 +1,7 @@
 #include "entry/buchungsformular.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialog>
 #include <QEvent>
 #include <QFont>
@@ -28,6 +29,7 @@
 #include "programm/fehlermeldung.h"
 #include "programm/programmzustand.h"
 #include "programm/umgebung.h"
+#include "fenster/fensterhilfen.h"
 #include "fenster/qtext.h"
 #include "platform/plattform.h"
 #include "platform/uhr.h"
@@ -66,6 +68,11 @@ QComboBox* Textbox(QWidget* eltern, const char* name, const char* hinweis) {
     c->setEditable(true);
     // Enter moves on; it must not add the typed text to the list.
     c->setInsertPolicy(QComboBox::NoInsert);
+    // Suggestions in a list below the field: what is typed stays as typed unless the user
+    // picks one (completing inside the field made Enter save the completion).
+    c->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    c->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    c->completer()->setFilterMode(Qt::MatchStartsWith);
     c->setToolTip(QString::fromUtf8(hinweis));
     c->setMinimumContentsLength(30);
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -203,12 +210,15 @@ void Buchungsformular::aufbauen() {
     knoepfe_->addWidget(f_.Button1);
     haupt->addLayout(knoepfe_);
 
-    for (QWidget* w : std::array<QWidget*, 9>{f_.EAuszugsnr, f_.EAuszugsjahr, f_.EAuszugsdatum, f_.EWertdatum,
-                                              f_.EBuchungsart, f_.EAbsender, f_.EVerwendungszweck,
-                                              f_.EBuchungsdatum, f_.EBetrag})
+    for (QWidget* w : std::array<QWidget*, 10>{f_.EAuszugsnr, f_.EAuszugsjahr, f_.EAuszugsdatum, f_.EWertdatum,
+                                               f_.EBuchungsart, f_.EAbsender, f_.EVerwendungszweck,
+                                               f_.EBuchungsdatum, f_.ESollHaben, f_.EBetrag})
         w->installEventFilter(this);
     for (QComboBox* c : {f_.EAuszugsjahr, f_.EBuchungsart, f_.EAbsender, f_.EVerwendungszweck})
         c->lineEdit()->installEventFilter(this);
+    // While the suggestions are open they get the keys; Enter there still moves on.
+    for (QComboBox* c : {f_.EBuchungsart, f_.EAbsender, f_.EVerwendungszweck})
+        c->completer()->popup()->installEventFilter(this);
 
     connect(f_.RBDM, &QRadioButton::toggled, this, [this](bool an) {
         if (an && !richtetEin_) RBDMClick();
@@ -218,6 +228,8 @@ void Buchungsformular::aufbauen() {
     });
     connect(f_.SpeedButton1, &QPushButton::clicked, this, [this] { k_.umgebung.plattform.hilfe("DatenEin"); });
     connect(f_.Button1, &QPushButton::clicked, &dialog_, &QDialog::reject);
+    HilfetasteEinrichten(dialog_, [this] { k_.umgebung.plattform.hilfe("DatenEin"); });
+    TitelPlatzHalten(dialog_);
 }
 
 void Buchungsformular::knoepfeSetzen(const std::vector<QPushButton*>& knoepfe, QPushButton* enterZiel) {
@@ -230,6 +242,9 @@ void Buchungsformular::knoepfeSetzen(const std::vector<QPushButton*>& knoepfe, Q
     }
     QWidget::setTabOrder(vorher, f_.Button1);
     enterZiel_ = enterZiel;
+    // Enter in a field moves on along the chain; where the chain ends, or on a control
+    // outside it, Enter presses this button.
+    if (enterZiel) enterZiel->setDefault(true);
 }
 
 Eingabefelder Buchungsformular::felder() const {
@@ -432,13 +447,20 @@ void Buchungsformular::RBEURClick() {
         f_.EBetrag->setText(QText(*t));
 }
 
+QComboBox* Buchungsformular::vorschlagsliste(QObject* o) const {
+    for (QComboBox* c : {f_.EBuchungsart, f_.EAbsender, f_.EVerwendungszweck})
+        if (c->completer() && o == c->completer()->popup()) return c;
+    return nullptr;
+}
+
 QWidget* Buchungsformular::kettenglied(QObject* o) const {
     for (QComboBox* c : {f_.EAuszugsjahr, f_.EBuchungsart, f_.EAbsender, f_.EVerwendungszweck})
         if (o == c || o == c->lineEdit()) return c;
     for (QWidget* w : {static_cast<QWidget*>(f_.EAuszugsnr), static_cast<QWidget*>(f_.EAuszugsdatum),
-                       static_cast<QWidget*>(f_.EWertdatum), static_cast<QWidget*>(f_.EBetrag)})
+                       static_cast<QWidget*>(f_.EWertdatum), static_cast<QWidget*>(f_.EBuchungsdatum),
+                       static_cast<QWidget*>(f_.ESollHaben), static_cast<QWidget*>(f_.EBetrag)})
         if (o == w) return w;
-    return nullptr;  // EBuchungsdatum has no Enter handling
+    return nullptr;
 }
 
 void Buchungsformular::enterWeiter(QWidget* von) {
@@ -446,8 +468,12 @@ void Buchungsformular::enterWeiter(QWidget* von) {
         if (enterZiel_) enterZiel_->setFocus(Qt::TabFocusReason);
         return;
     }
-    const std::array<QWidget*, 8> kette = {f_.EAuszugsnr, f_.EAuszugsjahr, f_.EAuszugsdatum, f_.EWertdatum,
-                                           f_.EBuchungsart, f_.EAbsender, f_.EVerwendungszweck, f_.ESollHaben};
+    // The booking date sits beside the value date and goes on like it; the sign goes on to
+    // the amount, so that Enter never adds a booking before its amount is in.
+    if (von == f_.EBuchungsdatum) von = f_.EWertdatum;
+    const std::array<QWidget*, 9> kette = {f_.EAuszugsnr,   f_.EAuszugsjahr,      f_.EAuszugsdatum,
+                                           f_.EWertdatum,   f_.EBuchungsart,      f_.EAbsender,
+                                           f_.EVerwendungszweck, f_.ESollHaben, f_.EBetrag};
     auto it = std::find(kette.begin(), kette.end(), von);
     if (it == kette.end()) return;
     // A disabled or hidden link is passed over to the next one that can take the focus.
@@ -465,6 +491,19 @@ bool Buchungsformular::eventFilter(QObject* o, QEvent* e) {
         case QEvent::KeyRelease: {
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) break;
+            if (QComboBox* box = vorschlagsliste(o)) {
+                // The suggestions close (taking the one picked, if any); the release, wherever
+                // it arrives, moves on.
+                if (e->type() == QEvent::KeyPress) {
+                    enterGedrueckt_ = box;
+                    break;
+                }
+                if (!k->isAutoRepeat() && enterGedrueckt_ == box) {
+                    enterGedrueckt_ = nullptr;
+                    enterWeiter(box);
+                }
+                return true;
+            }
             QWidget* feld = kettenglied(o);
             if (!feld) break;
             if (e->type() == QEvent::KeyPress) {

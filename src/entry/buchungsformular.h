@@ -131,6 +131,7 @@ protected:
 private:
     void aufbauen();
     QWidget* kettenglied(QObject* o) const;
+    QComboBox* vorschlagsliste(QObject* o) const;  // the box whose suggestion list `o` is
     void enterWeiter(QWidget* von);
     QWidget* feldWidget(Feld feld) const;
     void jahrBreite(bool intervalle);

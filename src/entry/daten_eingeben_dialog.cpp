@@ -9,6 +9,7 @@
 #include "entry/eingabe.h"
 #include "fenster/qtext.h"
 #include "programm/buchen.h"
+#include "programm/fenstertexte.h"
 #include "programm/programmzustand.h"
 #include "programm/umgebung.h"
 #include "fenster/handler.h"
@@ -41,6 +42,7 @@ void TdatenEingebenF::showEvent(QShowEvent* e) {
 
 void TdatenEingebenF::FormShow() {
     Buchungsformular::Einrichtung einrichtung(*formular_);
+    setWindowTitle(QText(EingabeFenstertitel(Eingabemodus)));
     formular_->waehrungZuruecksetzen();
     const bool dauerauftrag = Eingabemodus == ModusDauerauftrag;
     const bool auszug = k_.zustand.einstellungen.AuszugsdatAn && Eingabemodus != ModusGeplant;

@@ -17,7 +17,8 @@ namespace {
 // Keeps a zero-height spacer in the dialog's layout as wide as the title needs.
 class Titelstuetze final : public QObject {
 public:
-    Titelstuetze(QDialog& d, QSpacerItem* platz) : QObject(&d), dialog_(d), platz_(platz) {
+    Titelstuetze(QDialog& d, QSpacerItem* platz)
+        : QObject(&d), dialog_(d), platz_(platz), gesetzt_(d.minimumWidth()) {
         d.installEventFilter(this);
         anpassen();
     }
@@ -31,6 +32,8 @@ private:
     void anpassen() {
         const QMargins r = dialog_.layout()->contentsMargins();
         const int breite = std::max(TitelBreite(dialog_) - r.left() - r.right(), 0);
+        // A minimum the dialog sets itself wins over its layout: it must cover the title too.
+        if (gesetzt_ > 0) dialog_.setMinimumWidth(std::max(gesetzt_, TitelBreite(dialog_)));
         if (platz_->sizeHint().width() == breite) return;
         platz_->changeSize(breite, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
         dialog_.layout()->invalidate();
@@ -38,6 +41,7 @@ private:
 
     QDialog& dialog_;
     QSpacerItem* platz_;
+    int gesetzt_;
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "programm/umgebung.h"
 #include "platform/plattform.h"
 #include "standing/dauerauftragstabelle.h"
+#include "fenster/fensterhilfen.h"
 #include "fenster/handler.h"
 #include "fenster/tabellen_anzeige.h"
 #include "fenster/tabellenschrift.h"
@@ -100,6 +101,14 @@ TMonthlyF::TMonthlyF(Fensterkontext& kontext, TdatenEingebenF* eingeben, TDatenB
     connect(SBLoeschen, &QPushButton::clicked, this, &TMonthlyF::SBLoeschenClick);
     connect(SpeedButton1, &QPushButton::clicked, this, &TMonthlyF::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &TMonthlyF::SpeedButton2Click);
+    // The keyboard does what the buttons do: Enter changes, Entf deletes, Einfg adds;
+    // Enter elsewhere closes.
+    connect(Stringgrid1, &TImpStringgrid::EingabeTaste, this, &TMonthlyF::SBAendernClick);
+    connect(Stringgrid1, &TImpStringgrid::LoeschTaste, this, &TMonthlyF::SBLoeschenClick);
+    connect(Stringgrid1, &TImpStringgrid::EinfuegeTaste, this, &TMonthlyF::SBDatenNeuClick);
+    SpeedButton1->setDefault(true);
+    HilfetasteEinrichten(*this, [this] { SpeedButton2Click(); });
+    TitelPlatzHalten(*this);
 }
 
 void TMonthlyF::showEvent(QShowEvent* e) {

@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "fenster/fensterhilfen.h"
+
 namespace verdalo {
 
 namespace {
@@ -78,6 +80,7 @@ TCErrorF::TCErrorF(const QString& grund, QWidget* parent, UrlOeffner oeffner)
     haupt->addSpacing(6);
     haupt->addLayout(unten);
     setMinimumWidth(560);
+    TitelPlatzHalten(*this);
 
     connect(Button1, &QPushButton::clicked, this, &TCErrorF::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TCErrorF::Button2Click);

@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "fenster/fensterhilfen.h"
+
 namespace verdalo {
 
 TFehlerF::TFehlerF(Hilfeaufruf hilfe, QWidget* parent)
@@ -72,6 +74,9 @@ TFehlerF::TFehlerF(Hilfeaufruf hilfe, QWidget* parent)
     connect(SpeedButton1, &QPushButton::clicked, this, &TFehlerF::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &TFehlerF::SpeedButton2Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &TFehlerF::SpeedButton3Click);
+    // F1 opens what "Hilfe aufrufen" opens: the help on the error numbers.
+    HilfetasteEinrichten(*this, [this] { SpeedButton3Click(); });
+    TitelPlatzHalten(*this);
 }
 
 void TFehlerF::anzeigen(int nummer, const QString& text) {

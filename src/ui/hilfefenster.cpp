@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "fenster/fensterhilfen.h"
+
 // The resources live in a static library; referencing their initialiser keeps them linked.
 static void VerdaloRessourcenRegistrieren() { Q_INIT_RESOURCE(verdalo); }
 
@@ -67,6 +69,7 @@ Hilfefenster::Hilfefenster(QWidget* parent) : QDialog(parent, Qt::Window) {
     BSchliessen = new QPushButton("Schließen", this);
     BSchliessen->setObjectName("BSchliessen");
     for (QPushButton* b : {BInhalt, BZurueck, BVor, BSchliessen}) b->setAutoDefault(false);
+    BSchliessen->setDefault(true);
 
     auto* leiste = new QHBoxLayout;
     leiste->addWidget(BInhalt);
@@ -86,6 +89,9 @@ Hilfefenster::Hilfefenster(QWidget* parent) : QDialog(parent, Qt::Window) {
     connect(Browser, &QTextBrowser::forwardAvailable, BVor, &QPushButton::setEnabled);
 
     Browser->setSource(themaAdresse("Inhalt"));
+    // F1 in the help leads to its contents.
+    HilfetasteEinrichten(*this, [this] { BInhaltClick(); });
+    TitelPlatzHalten(*this);
 }
 
 void Hilfefenster::themaZeigen(const QString& schluessel) { Browser->setSource(themaAdresse(schluessel)); }

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QtGlobal>
 
+#include "fenster/fensterhilfen.h"
 #include "ui/hilfefenster.h"
 
 namespace verdalo {
@@ -90,6 +91,7 @@ TInfoF::TInfoF(QWidget* parent) : QDialog(parent) {
     haupt->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(BOK, &QPushButton::clicked, this, &QDialog::accept);
+    TitelPlatzHalten(*this);
 }
 
 }  // namespace verdalo

@@ -23,6 +23,8 @@ public:
 
     TImpStringgrid* SG1;
     QPushButton* SpeedButton6;  // "Löschen"
+    QPushButton* BOeffnen;      // "Öffnen": what a double click does, for the keyboard
+    QPushButton* BSchliessen;
     QLabel* Label1;
 
 signals:

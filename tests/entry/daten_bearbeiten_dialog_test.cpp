@@ -27,6 +27,7 @@
 #include "support/test_fensterfuehrung.h"
 #include "support/qt_testhilfen.h"
 #include "support/testumgebung.h"
+#include "fenster/fensterhilfen.h"
 
 
 namespace verdalo {
@@ -392,6 +393,31 @@ TEST_F(DatenBearbeitenTest, EnterEndetAmAendernKnopf) {
     QTest::keyClick(d.EBetrag, Qt::Key_Enter);
     EXPECT_EQ(QApplication::focusWidget(), d.BDatenHinzufuegen);
     EXPECT_TRUE(d.isVisible());
+}
+
+// Enter on the last field goes to the change button; there, or on a control outside the
+// chain, it presses it: the dialog's default button.
+TEST_F(DatenBearbeitenTest, EnterDruecktDenAendernKnopf) {
+    for (auto [modus, zeile] : {std::pair<std::uint8_t, int>{1, 2}, {2, 1}, {4, 1}, {1, 1}}) {
+        SCOPED_TRACE(int(modus));
+        TDatenBearbeitenF& d = oeffnen(modus, zeile);
+        EXPECT_TRUE(d.BDatenHinzufuegen->isDefault());
+        d.EBetrag->setFocus();
+        QTest::keyClick(d.EBetrag, Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), d.BDatenHinzufuegen);
+        QTest::keyClick(d.BDatenHinzufuegen, Qt::Key_Return);
+        EXPECT_TRUE(d.Erfolg());
+        EXPECT_FALSE(d.isVisible());
+    }
+}
+
+TEST_F(DatenBearbeitenTest, F1ZeigtDieHilfeZurEingabeUndDerTitelPasst) {
+    for (auto [modus, zeile] : {std::pair<std::uint8_t, int>{1, 1}, {1, 2}, {3, 1}, {4, 1}}) {
+        TDatenBearbeitenF& d = oeffnen(modus, zeile);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        EXPECT_GE(d.width(), TitelBreite(d)) << d.windowTitle().toStdString();
+    }
+    EXPECT_EQ(u.plattform.hilfeThemen, std::vector<std::string>(4, "DatenEin"));
 }
 
 TEST_F(DatenBearbeitenTest, DauerauftragAendernHoltFaelligeAusfuehrungenNach) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +27,7 @@
 #include "support/test_fensterfuehrung.h"
 #include "support/qt_testhilfen.h"
 #include "support/testumgebung.h"
+#include "fenster/fensterhilfen.h"
 
 
 namespace verdalo {
@@ -582,6 +585,86 @@ TEST_F(DatenEingebenTest, SchreibfehlerIstAllgemeinerFehler) {
     EXPECT_EQ(u.plattform.allgemeineFehler.size(), 1u);
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(u.zustand.Anzahl, 0);
+}
+
+// Typing the start of a suggestion opens the list below the field; Enter keeps what was
+// typed and moves on, unless the user picked a suggestion.
+TEST_F(DatenEingebenTest, VorschlaegeInEinerListeDerGetippteTextBleibt) {
+    test::TabelleSetzen(u.zustand, {test::Satz(1, Tag(1999, 1, 4), 10000, '-', 1999, 1, "Vermieter",
+                                               "Miete Dezember", W("ÜB"))});
+    KontodateiSpeichern(u.zustand, u.zustand.Kontodatei);
+    struct Fall {
+        bool waehlen;  // Down in the list before Enter
+        QString gespeichert;
+    };
+    for (const Fall& f : {Fall{false, "Miete"}, Fall{true, "Miete Dezember"}}) {
+        SCOPED_TRACE(f.waehlen);
+        TdatenEingebenF& d = oeffnen(2);
+        QComboBox* zweck = d.EVerwendungszweck;
+        zweck->setFocus();
+        QTest::keyClicks(zweck->lineEdit(), "Miete");
+        QAbstractItemView* liste = zweck->completer()->popup();
+        ASSERT_TRUE(liste->isVisible());
+        EXPECT_EQ(liste->model()->rowCount(), 1);
+        // Nothing is completed inside the field.
+        EXPECT_EQ(zweck->currentText(), "Miete");
+        EXPECT_FALSE(zweck->lineEdit()->hasSelectedText());
+        // While the list is open, the keys go to it.
+        if (f.waehlen) QTest::keyClick(liste, Qt::Key_Down);
+        QTest::keyClick(liste, Qt::Key_Return);
+        EXPECT_FALSE(liste->isVisible());
+        EXPECT_EQ(zweck->currentText(), f.gespeichert);
+        EXPECT_EQ(QApplication::focusWidget(), d.ESollHaben);
+        enter(d.ESollHaben);
+        ASSERT_EQ(QApplication::focusWidget(), d.EBetrag);
+        QTest::keyClicks(d.EBetrag, "1");
+        enter(d.EBetrag);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(u.zustand.Buchungen[2].Verwendungszweck.text(), f.gespeichert.toStdString());
+        u.zustand.Anzahl = 1;
+    }
+}
+
+TEST_F(DatenEingebenTest, EnterAufBuchungsdatumUndVorzeichenGehtWeiter) {
+    u.zustand.einstellungen.BuchungsdatAn = true;
+    TdatenEingebenF& d = oeffnen(1);
+    d.EBuchungsdatum->setFocus();
+    enter(d.EBuchungsdatum);
+    EXPECT_EQ(QApplication::focusWidget(), d.EBuchungsart);
+    d.ESollHaben->setFocus();
+    enter(d.ESollHaben);
+    EXPECT_EQ(QApplication::focusWidget(), d.EBetrag);
+    // Nothing was added on the way.
+    EXPECT_TRUE(aufDerPlatte().empty());
+    EXPECT_TRUE(u.plattform.fehler.empty());
+}
+
+TEST_F(DatenEingebenTest, EnterAusserhalbDerKetteDruecktHinzufuegenSchliessen) {
+    TdatenEingebenF& d = oeffnen(2);
+    EXPECT_TRUE(d.BDatenHinzufuegenClose->isDefault());
+    QTest::keyClicks(d.EBetrag, "2");
+    d.RBEUR->setFocus();
+    QTest::keyClick(d.RBEUR, Qt::Key_Return);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(aufDerPlatte().size(), 1u);
+}
+
+TEST_F(DatenEingebenTest, F1ZeigtDieHilfeZurEingabe) {
+    for (std::uint8_t modus : {1, 2, 4}) {
+        oeffnen(modus);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    }
+    EXPECT_EQ(u.plattform.hilfeThemen, (std::vector<std::string>{"DatenEin", "DatenEin", "DatenEin"}));
+}
+
+TEST_F(DatenEingebenTest, TitelSagtWasEingegebenWirdUndPasstHinein) {
+    for (auto [modus, titel] : {std::pair<std::uint8_t, const char*>{1, "Daten eingeben ..."},
+                                {2, "Geplante Buchung eingeben ..."}, {4, "Daten eingeben ..."}}) {
+        TdatenEingebenF& d = oeffnen(modus);
+        EXPECT_EQ(d.windowTitle(), QString::fromUtf8(titel));
+        EXPECT_GE(d.width(), TitelBreite(d)) << titel;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -193,6 +194,29 @@ TEST_F(MonthlyFensterTest, LoeschenUeberDasMenue) {
     EXPECT_EQ(KontodateiLesen(u.zustand.Kontodatei).anzahl, 3);
 }
 
+TEST_F(MonthlyFensterTest, LoeschenMitEntf) {
+    dreiAuftraege();
+    f.show();
+    zeileWaehlen(3);
+    u.plattform.antworten = {true};
+    QTest::keyClick(f.Stringgrid1, Qt::Key_Delete);
+    EXPECT_EQ(u.plattform.fragen, (std::vector<std::string>{Frage}));
+    EXPECT_EQ(spalte(4), (Texte{"Vermieter", "Versicherung"}));
+}
+
+TEST_F(MonthlyFensterTest, F1ZeigtDieHilfeUndEnterSchliesst) {
+    dreiAuftraege();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QTest::keyClick(f.Stringgrid1, Qt::Key_F1);
+    EXPECT_EQ(u.plattform.hilfeThemen, (std::vector<std::string>{"MonatlB"}));
+    // "Schließen" is the default button: Enter outside the list closes as it does.
+    EXPECT_TRUE(f.SpeedButton1->isDefault());
+    QTest::keyClick(&f, Qt::Key_Return);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(geaendert.count(), 1);
+}
+
 TEST_F(MonthlyFensterTest, NeinAendertNichts) {
     dreiAuftraege();
     const Programmzustand vorher = u.zustand;
@@ -239,7 +263,8 @@ TEST_F(MonthlyFensterTest, SchliessenSortiertMeldetUndSchliesst) {
 
 TEST_F(MonthlyFensterTest, EingebenZeigtDenEingabedialogImModus4UndFuelltNeu) {
     const Ausloeser wege[] = {{"SBDatenNeu", [](TMonthlyF& w) { Klick(w.SBDatenNeu); }},
-                              {"Menü Eingeben", [](TMonthlyF& w) { Menue(w, "Eingeben"); }}};
+                              {"Menü Eingeben", [](TMonthlyF& w) { Menue(w, "Eingeben"); }},
+                              {"Einfg", [](TMonthlyF& w) { QTest::keyClick(w.Stringgrid1, Qt::Key_Insert); }}};
     for (const auto& wie : wege) {
         SCOPED_TRACE(wie.name);
         konto({Auftrag(20, "Vermieter")});
@@ -264,7 +289,8 @@ TEST_F(MonthlyFensterTest, EingebenZeigtDenEingabedialogImModus4UndFuelltNeu) {
 TEST_F(MonthlyFensterTest, BearbeitenZeigtDenBearbeitungsdialogMitDerGewaehltenZeile) {
     const Ausloeser wege[] = {{"SBAendern", [](TMonthlyF& w) { Klick(w.SBAendern); }},
                               {"Doppelklick", Doppelklick},
-                              {"Menü Bearbeiten", [](TMonthlyF& w) { Menue(w, "Bearbeiten"); }}};
+                              {"Menü Bearbeiten", [](TMonthlyF& w) { Menue(w, "Bearbeiten"); }},
+                              {"Eingabetaste", [](TMonthlyF& w) { QTest::keyClick(w.Stringgrid1, Qt::Key_Return); }}};
     for (const auto& wie : wege) {
         SCOPED_TRACE(wie.name);
         dreiAuftraege();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fenster/fensterhilfen.h"
 #include "ui/cerror_dialog.h"
 #include "ui/info_fenster.h"
 
@@ -53,6 +55,39 @@ TEST(TFehlerF, HilfeknoepfeOeffnenIhrThemaUndLassenDenDialogOffen) {
     Klicken(dlg.SpeedButton3);
     EXPECT_EQ(themen, (std::vector<std::string>{"SoErr", "Fehlernr"}));
     EXPECT_TRUE(dlg.isVisible());
+}
+
+TEST(TFehlerF, F1ErklaertDieFehlernummerUndEnterDruecktOk) {
+    std::vector<std::string> themen;
+    TFehlerF dlg([&](const std::string& t) { themen.push_back(t); });
+    dlg.anzeigen(164, "Unzulässiger Betrag: x");
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    QTest::keyClick(&dlg, Qt::Key_F1);
+    EXPECT_EQ(themen, (std::vector<std::string>{"Fehlernr"}));
+    EXPECT_TRUE(dlg.SpeedButton1->isDefault());
+    QTest::keyClick(&dlg, Qt::Key_Return);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+}
+
+// However short a dialog's content, its title is never cut: the window stays as wide as
+// the title needs beside the title bar's buttons.
+TEST(Fenstertitel, KeinTitelWirdAbgeschnitten) {
+    TFehlerF fehler([](const std::string&) {});
+    TInfoF info;
+    TCErrorF komponenten;
+    for (QDialog* d : std::initializer_list<QDialog*>{&fehler, &info, &komponenten}) {
+        d->show();
+        EXPECT_GE(d->width(), TitelBreite(*d)) << d->windowTitle().toStdString();
+        // Also for a title set later.
+        d->setWindowTitle(d->windowTitle() + " – mit einem deutlich längeren Zusatz im Titel der Leiste");
+        QApplication::processEvents();
+        d->adjustSize();
+        EXPECT_GE(d->width(), TitelBreite(*d)) << d->windowTitle().toStdString();
+        EXPECT_GE(std::max(d->minimumWidth(), d->minimumSizeHint().width()), TitelBreite(*d));
+        d->hide();
+    }
 }
 
 TEST(TCErrorF, KnoepfeOeffnenDieDebianSeiteOderSchliessenNur) {

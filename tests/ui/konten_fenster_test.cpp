@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "ledger/kontenverzeichnis.h"
+#include "platform/registry.h"
+#include "settings/einstellungen.h"
 #include "support/test_fensterfuehrung.h"
 #include "support/testumgebung.h"
 #include "widgets/imp_stringgrid.h"
@@ -51,6 +54,8 @@ protected:
 
 TEST_F(KontenFensterTest, ZeigtJedesKontoMitBezeichnungNummerStandUndDatei) {
     dreiKonten();
+    // Each balance in its account's base currency; "DM" when the account stores none.
+    u.registry.schreiben(KontoSchluessel(konto("spar.vrd")), "Waehrung", Registrywert::Zeichenkette("EUR"));
     TKontenF fenster(k);
     fenster.show();
     TImpStringgrid& g = *fenster.SG1;
@@ -58,14 +63,16 @@ TEST_F(KontenFensterTest, ZeigtJedesKontoMitBezeichnungNummerStandUndDatei) {
     ASSERT_EQ(g.ColCount(), 4);
     EXPECT_EQ((QStringList{g.Cells(0, 0), g.Cells(1, 0), g.Cells(2, 0), g.Cells(3, 0)}),
               (QStringList{"Kontobezeichnung", "Kontonummer", "Kontostand", "Dateiname"}));
+    // The balance column is 100 wide, or as wide as its widest balance needs.
+    const int stand = std::max(100, g.fontMetrics().horizontalAdvance("1.234.567,90 DM") + TImpStringgrid::TextZugabe);
     EXPECT_EQ((std::vector<int>{g.ColWidths(0), g.ColWidths(1), g.ColWidths(2), g.ColWidths(3)}),
-              (std::vector<int>{200, 75, 100, 300}));
+              (std::vector<int>{200, 75, stand, 300}));
     EXPECT_EQ(g.Column(2).Alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     ASSERT_EQ(g.RowCount(), 4);
     EXPECT_EQ(spalte(g, 0), (Texte{"Girokonto Müller", "Sparbuch", "Haushaltskasse"}));
     EXPECT_EQ(spalte(g, 1), (Texte{"123456", "987", ""}));
     // Eight significant digits, as the directory has always shown its balances.
-    EXPECT_EQ(spalte(g, 2), (Texte{"1.234.567,90", "-5,00", "0,00"}));
+    EXPECT_EQ(spalte(g, 2), (Texte{"1.234.567,90 DM", "-5,00 EUR", "0,00 DM"}));
     EXPECT_EQ(spalte(g, 3), (Texte{konto("giro.vrd"), konto("spar.vrd"), konto("kasse.vrd")}));
 
     // Every showing reads the file again.
@@ -95,6 +102,30 @@ TEST_F(KontenFensterTest, DoppelklickMeldetDenPfadDerZeileUndSchliesst) {
     EXPECT_EQ(spion.at(0).at(0).toString(), QString::fromStdString(konto("spar.vrd")));
     EXPECT_FALSE(fenster.isVisible());
     EXPECT_EQ(fenster.result(), QDialog::Accepted);
+}
+
+// Without a mouse: Enter opens the selected account (the default button "Öffnen"), Entf
+// deletes its entry after the question, F1 shows the help.
+TEST_F(KontenFensterTest, TastaturOeffnetLoeschtUndHilft) {
+    dreiKonten();
+    TKontenF fenster(k);
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    EXPECT_TRUE(fenster.BOeffnen->isDefault());
+    QTest::keyClick(fenster.SG1, Qt::Key_F1);
+    EXPECT_EQ(u.plattform.hilfeThemen, (std::vector<std::string>{"Inhalt"}));
+    fenster.SG1->setRow(3);
+    u.plattform.antworten = {true};
+    QTest::keyClick(fenster.SG1, Qt::Key_Delete);
+    EXPECT_EQ(u.plattform.fragen, std::vector<std::string>{Frage});
+    EXPECT_EQ(spalte(*fenster.SG1, 0), (Texte{"Girokonto Müller", "Sparbuch"}));
+
+    QSignalSpy spion(&fenster, &TKontenF::kontoOeffnen);
+    fenster.SG1->setRow(2);
+    QTest::keyClick(fenster.SG1, Qt::Key_Return);
+    ASSERT_EQ(spion.count(), 1);
+    EXPECT_EQ(spion.at(0).at(0).toString(), QString::fromStdString(konto("spar.vrd")));
+    EXPECT_FALSE(fenster.isVisible());
 }
 
 TEST_F(KontenFensterTest, LoeschenFragtUndEntferntNurBeiJa) {
