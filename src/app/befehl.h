@@ -43,6 +43,7 @@ std::vector<std::unique_ptr<Befehl>> AlleBefehle();
 
 std::unique_ptr<Befehl> AnzeigenBefehl();
 std::unique_ptr<Befehl> BuchenBefehl();
+std::unique_ptr<Befehl> DruckenBefehl();
 std::unique_ptr<Befehl> KonvertierenBefehl();
 std::unique_ptr<Befehl> RegistryBefehl();
 

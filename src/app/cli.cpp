@@ -20,6 +20,7 @@ std::vector<std::unique_ptr<Befehl>> AlleBefehle() {
     std::vector<std::unique_ptr<Befehl>> b;
     b.push_back(AnzeigenBefehl());
     b.push_back(BuchenBefehl());
+    b.push_back(DruckenBefehl());
     b.push_back(KonvertierenBefehl());
     b.push_back(RegistryBefehl());
     return b;
