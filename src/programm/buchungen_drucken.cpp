@@ -33,14 +33,21 @@ bool DrucktitelMerken(Programmzustand& z, Umgebung& u, const Druckauswahl& a) {
     return false;
 }
 
+bool DruckdialogBestaetigen(Programmzustand& z, Umgebung& u, const Druckauswahl& a) {
+    DrucktitelMerken(z, u, a);
+    if (a.CBG || a.CBZ) return true;
+    FehlerMelden(z, u.plattform, 132, "Keine Tabelle zum Drucken ausgewählt");
+    return false;
+}
+
+void DruckdialogDrucken(const Programmzustand& z, const Druckauswahl& a, const Druckdialogstart& s, Druckflaeche& f) {
+    BuchungenDrucken(f, z, a, z.einstellungen, z.Kontodatei, s.frueheste);
+}
+
 bool DruckdialogOk(Programmzustand& z, Umgebung& u, const Druckauswahl& a, const Druckdialogstart& s,
                    Druckflaeche& f) {
-    DrucktitelMerken(z, u, a);
-    if (!a.CBG && !a.CBZ) {
-        FehlerMelden(z, u.plattform, 132, "Keine Tabelle zum Drucken ausgewählt");
-        return false;
-    }
-    BuchungenDrucken(f, z, a, z.einstellungen, z.Kontodatei, s.frueheste);
+    if (!DruckdialogBestaetigen(z, u, a)) return false;
+    DruckdialogDrucken(z, a, s, f);
     return true;
 }
 

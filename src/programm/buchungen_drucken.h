@@ -26,8 +26,13 @@ Druckdialogstart DruckdialogVorbereiten(Programmzustand& z, Umgebung& u, Druckau
 // ETitel1Exit: stores both titles; error 133 when that fails.
 bool DrucktitelMerken(Programmzustand& z, Umgebung& u, const Druckauswahl& a);
 
-// OK: stores the titles; error 132 and false when no table is chosen; otherwise prints
-// onto the surface and returns true.
+// OK before printing: stores the titles; error 132 and false when no table is chosen.
+bool DruckdialogBestaetigen(Programmzustand& z, Umgebung& u, const Druckauswahl& a);
+
+// The print run with the dialog's choices onto a surface.
+void DruckdialogDrucken(const Programmzustand& z, const Druckauswahl& a, const Druckdialogstart& s, Druckflaeche& f);
+
+// OK as a whole: DruckdialogBestaetigen, then the print run; false when nothing was printed.
 bool DruckdialogOk(Programmzustand& z, Umgebung& u, const Druckauswahl& a, const Druckdialogstart& s,
                    Druckflaeche& f);
 

@@ -1,0 +1,86 @@
+#include "fenster/qt_druck.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPen>
+#include <QPrinter>
+#include <cmath>
+
+
+namespace verdalo {
+
+QtDruck::QtDruck(QPrinter& drucker) : drucker_(drucker), skala_(drucker.resolution() / 254.0) {}
+
+QtDruck::~QtDruck() {
+    if (maler_.isActive()) maler_.end();
+}
+
+void QtDruck::beginnen(const std::string& titel) {
+    drucker_.setDocName(QString::fromStdString(titel));
+    if (!maler_.isActive()) ok_ = maler_.begin(&drucker_);
+    if (!ok_) return;
+    maler_.setRenderHint(QPainter::Antialiasing);
+    maler_.setBrush(Qt::NoBrush);
+}
+
+void QtDruck::neueSeite() {
+    if (!maler_.isActive()) return;
+    if (!drucker_.newPage()) ok_ = false;
+}
+
+void QtDruck::beenden() {
+    if (maler_.isActive() && !maler_.end()) ok_ = false;
+}
+
+void QtDruck::schrift(const Druckschrift& s) {
+    if (!maler_.isActive()) return;  // a printer that did not start gets nothing
+    // The height is the cell height (ascent + descent), as the old font height was.
+    QFont f(QString::fromStdString(s.name));
+    f.setBold(s.gewicht == Schriftgewicht::Fett);
+    const double zelle = px(s.hoehe);
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(zelle))));
+    const double gemessen = QFontMetricsF(f, &drucker_).height();
+    if (gemessen > 0) f.setPixelSize(std::max(1, static_cast<int>(std::lround(zelle * zelle / gemessen))));
+    maler_.setFont(f);
+}
+
+void QtDruck::stift(int breite) {
+    if (!maler_.isActive()) return;  // a printer that did not start gets nothing
+    QPen pen(Qt::black);
+    pen.setWidthF(std::max(1.0, px(breite)));
+    maler_.setPen(pen);
+}
+
+void QtDruck::text(int x, int y, TextAusrichtung a, const std::string& utf8) {
+    if (!maler_.isActive()) return;  // a printer that did not start gets nothing
+    const QString t = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    const QFontMetricsF fm(maler_.font(), &drucker_);
+    double links = px(x);
+    const double breite = fm.horizontalAdvance(t);
+    if (a == TextAusrichtung::Mitte) links -= breite / 2;
+    if (a == TextAusrichtung::Rechts) links -= breite;
+    maler_.drawText(QPointF(links, px(-y) + fm.ascent()), t);
+}
+
+void QtDruck::linie(int x1, int y1, int x2, int y2) {
+    if (!maler_.isActive()) return;  // a printer that did not start gets nothing
+    maler_.drawLine(QPointF(px(x1), px(-y1)), QPointF(px(x2), px(-y2)));
+}
+
+int QtDruck::vertsize() const {
+    return static_cast<int>(std::lround(drucker_.pageLayout().paintRect(QPageLayout::Millimeter).height()));
+}
+
+int QtDruck::horzsize() const {
+    return static_cast<int>(std::lround(drucker_.pageLayout().paintRect(QPageLayout::Millimeter).width()));
+}
+
+void PdfDruckerEinrichten(QPrinter& drucker, const QString& datei) {
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(datei);
+    drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                      QPageLayout::Millimeter));
+    drucker.setFullPage(true);
+}
+
+}  // namespace verdalo

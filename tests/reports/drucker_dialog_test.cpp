@@ -1,0 +1,141 @@
+// The print dialog through its controls: the set-up on show, the errors, the preview on OK
+// and the PDF file. With VERDALO_BILDER set to a folder, the dialog is also saved there as
+// a PNG and the PDF is kept there, to look at.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QTest>
+#include <cstdlib>
+#include <fstream>
+
+#include "reports/drucker_dialog.h"
+#include "support/qt_testhilfen.h"
+#include "support/test_fensterfuehrung.h"
+#include "support/testumgebung.h"
+
+namespace verdalo {
+namespace {
+
+using namespace test;
+
+class DruckerDialog : public ::testing::Test {
+protected:
+    Testumgebung t;
+    TestFensterfuehrung fenster;
+    Fensterkontext kontext{t.zustand, t.umgebung, fenster};
+
+    void SetUp() override {
+        t.zustand.Kontodatei = t.verzeichnis.datei("giro.vrd");
+        t.zustand.einstellungen.BuchungsdatAn = true;
+        std::vector<TBuchung> s{Satz(SatzStartwert, DatumStartwert, 25000000)};
+        for (int i = 0; i < 50; ++i)
+            s.push_back(Satz(SatzGetaetigt, Tag(2026, 1, 2) + i, 123450 + i, i % 3 ? '-' : '+', 2026, i / 10 + 1,
+                             W("Bäckerei Müller & Söhne"), W("Brötchen, Kuchen und Getränke für Weihnachten"),
+                             "LS"));
+        s.push_back(Satz(SatzGeplant, Tag(2026, 3, 1), 9500000, '-', 0, 0, W("Vermieter"), W("Miete März"), "DA"));
+        TabelleSetzen(t.zustand, s);
+    }
+
+    std::unique_ptr<TDruckerDialogF> Zeigen() {
+        auto d = std::make_unique<TDruckerDialogF>(kontext);
+        d->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+        return d;
+    }
+
+    static const char* Bilder() {
+        const char* ordner = std::getenv("VERDALO_BILDER");
+        return ordner && *ordner ? ordner : nullptr;
+    }
+};
+
+TEST_F(DruckerDialog, BeimZeigenZeitraumTitelUndSpaltenNachEinstellungen) {
+    t.zustand.einstellungen.AuszugsdatAn = false;
+    t.zustand.einstellungen.TabGepan = false;
+    auto d = Zeigen();
+    EXPECT_EQ(d->DateTimePicker1->date(), QDate(2026, 1, 2));
+    EXPECT_EQ(d->DateTimePicker2->date(), QDate(2026, 3, 1));
+    EXPECT_EQ(d->ETitel1->text(), QStringLiteral("Verdalo - Getätigte Buchungen"));
+    EXPECT_FALSE(d->CBAuszugsdaten->isChecked());
+    EXPECT_TRUE(d->CBBuchungsdatum->isChecked());
+    EXPECT_FALSE(d->CBZ->isEnabled());
+    EXPECT_TRUE(d->CBZ->isChecked());
+    EXPECT_FALSE(d->ETitel2->isEnabled());
+    d->CBG->click();
+    EXPECT_FALSE(d->ETitel1->isEnabled());
+    if (const char* ordner = Bilder()) {
+        QDir().mkpath(ordner);
+        d->grab().save(QDir(ordner).filePath("drucker_dialog.png"));
+    }
+}
+
+TEST_F(DruckerDialog, OhneTabelleFehler132UndKeineVorschau) {
+    auto d = Zeigen();
+    d->CBG->click();
+    d->CBZ->click();
+    QTest::mouseClick(d->Button2, Qt::LeftButton);
+    ASSERT_EQ(t.plattform.fehler.size(), 1u);
+    EXPECT_EQ(t.plattform.fehler[0].nummer, 132);
+    EXPECT_EQ(t.plattform.fehler[0].text, "Keine Tabelle zum Drucken ausgewählt");
+    EXPECT_TRUE(fenster.gezeigt.empty());
+    EXPECT_TRUE(d->isVisible());
+}
+
+TEST_F(DruckerDialog, OkZeigtDieSeitenInDerVorschauUndMerktDieTitel) {
+    auto d = Zeigen();
+    d->ETitel1->setText(QStringLiteral("Girokonto 2026"));
+    int seiten = 0;
+    fenster.aktionen.push_back([&](QDialog& v) {
+        auto* w = v.findChild<QPrintPreviewWidget*>();
+        if (w) {
+            w->updatePreview();
+            seiten = w->pageCount();
+        }
+        return QDialog::Rejected;
+    });
+    QTest::mouseClick(d->Button2, Qt::LeftButton);
+    ASSERT_EQ(fenster.gezeigt.size(), 1u);
+    EXPECT_EQ(fenster.gezeigt[0], QStringLiteral("Druckvorschau"));
+    EXPECT_EQ(seiten, 2);  // 51 executed rows
+    EXPECT_FALSE(d->isVisible());
+    auto titel = DrucktitelLesen(t.registry, t.zustand.Kontodatei);
+    ASSERT_TRUE(titel);
+    EXPECT_EQ(titel->titel1, "Girokonto 2026");
+    EXPECT_TRUE(t.plattform.fehler.empty());
+}
+
+TEST_F(DruckerDialog, AlsPdfSpeichernSchreibtDieSeiten) {
+    const std::string pdf = Bilder() ? QDir(Bilder()).filePath("buchungen.pdf").toStdString()
+                                     : t.verzeichnis.datei("buchungen.pdf");
+    if (Bilder()) QDir().mkpath(Bilder());
+    t.plattform.dateiAntworten.push_back(pdf);
+    auto d = Zeigen();
+    QTest::mouseClick(d->BPdf, Qt::LeftButton);
+    ASSERT_EQ(t.plattform.dialoge.size(), 1u);
+    std::ifstream datei(pdf, std::ios::binary);
+    std::string kopf(4, '\0');
+    datei.read(kopf.data(), 4);
+    EXPECT_EQ(kopf, "%PDF");
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(t.plattform.meldungen.empty());
+}
+
+TEST_F(DruckerDialog, PdfInNichtBeschreibbareDateiWirdGemeldet) {
+    t.plattform.dateiAntworten.push_back(t.verzeichnis.datei("fehlt/buchungen.pdf"));
+    auto d = Zeigen();
+    QTest::mouseClick(d->BPdf, Qt::LeftButton);
+    ASSERT_EQ(t.plattform.meldungen.size(), 1u);
+    EXPECT_NE(t.plattform.meldungen[0].find("Der Druck ist fehlgeschlagen"), std::string::npos);
+    EXPECT_TRUE(d->isVisible());
+}
+
+}  // namespace
+}  // namespace verdalo
