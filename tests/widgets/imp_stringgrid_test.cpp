@@ -334,6 +334,121 @@ TEST_F(ImpStringgrid, DoubleClickOnADataCellOnly) {
     EXPECT_EQ(grid->InplaceEditor(), nullptr);  // editing is off
 }
 
+// --- titles, keys and the row in view -----------------------------------------------------------
+
+TEST_F(ImpStringgrid, ADraggedBorderIsReportedASetWidthIsNot) {
+    QSignalSpy gezogen(grid.get(), &TImpStringgrid::SpalteGezogen);
+    grid->setColWidths(1, 90);
+    grid->setDefaultColWidth(70);
+    EXPECT_EQ(gezogen.count(), 0);
+    QHeaderView* kopfzeile = grid->horizontalHeader();
+    const QPoint rand(kopfzeile->sectionViewportPosition(0) + grid->ColWidths(0) - 1, kopfzeile->height() / 2);
+    QTest::mousePress(kopfzeile->viewport(), Qt::LeftButton, {}, rand);
+    QTest::mouseMove(kopfzeile->viewport(), rand + QPoint(20, 0));
+    QTest::mouseRelease(kopfzeile->viewport(), Qt::LeftButton, {}, rand + QPoint(20, 0));
+    ASSERT_GE(gezogen.count(), 1);
+    EXPECT_EQ(gezogen.last().at(0).toInt(), 0);
+}
+
+TEST_F(ImpStringgrid, AClickOnATitleIsReportedAndSelectsNothing) {
+    grid->Fuellen(Tabelle(6, 5));
+    grid->setRow(4);
+    QSignalSpy titel(grid.get(), &TImpStringgrid::TitelGeklickt);
+    QHeaderView* kopfzeile = grid->horizontalHeader();
+    const QPoint mitteTitel2(kopfzeile->sectionViewportPosition(2) + grid->ColWidths(2) / 2, kopfzeile->height() / 2);
+    QTest::mouseClick(kopfzeile->viewport(), Qt::LeftButton, {}, mitteTitel2);
+    EXPECT_EQ(titel.count(), 0);  // titles do not react unless asked to
+    grid->setTitelKlickbar(true);
+    QTest::mouseClick(kopfzeile->viewport(), Qt::LeftButton, {}, mitteTitel2);
+    ASSERT_EQ(titel.count(), 1);
+    EXPECT_EQ(titel.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(grid->Row(), 4);
+    EXPECT_EQ(grid->selectionModel()->selectedIndexes().size(), 1);
+}
+
+TEST_F(ImpStringgrid, TheSortArrowTakesRoomInItsTitleOnly) {
+    grid->Fuellen(Tabelle(3, 3));
+    EXPECT_EQ(grid->SortierpfeilSpalte(), -1);
+    grid->setSortierpfeil(1, false);
+    EXPECT_EQ(grid->SortierpfeilSpalte(), 1);
+    EXPECT_FALSE(grid->SortierpfeilAufsteigend());
+    EXPECT_GE(grid->SortierpfeilBreite(), 10);
+    // The arrow is drawn right of the title: the title's other pixels are as before.
+    grid->setColWidths(1, 120);
+    const QImage mit = grid->horizontalHeader()->grab().toImage();
+    grid->setSortierpfeil(-1, true);
+    const QImage ohne = grid->horizontalHeader()->grab().toImage();
+    const int rechts = grid->horizontalHeader()->sectionViewportPosition(1) + 120 - 2;
+    bool anders = false;
+    for (int x = rechts - grid->SortierpfeilBreite(); x < rechts; ++x)
+        for (int y = 0; y < mit.height(); ++y) anders = anders || mit.pixel(x, y) != ohne.pixel(x, y);
+    EXPECT_TRUE(anders);
+}
+
+TEST_F(ImpStringgrid, EnterEntfEinfgAreReportedOnlyWhereSomeoneListens) {
+    grid->Fuellen(Tabelle(4, 3));
+    grid->setRow(2);
+    struct Fall {
+        Qt::Key taste;
+        void (TImpStringgrid::*signal)();
+    };
+    const Fall faelle[] = {{Qt::Key_Return, &TImpStringgrid::EingabeTaste},
+                           {Qt::Key_Enter, &TImpStringgrid::EingabeTaste},
+                           {Qt::Key_Delete, &TImpStringgrid::LoeschTaste},
+                           {Qt::Key_Insert, &TImpStringgrid::EinfuegeTaste}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.taste);
+        // Without a receiver the key is left to the window (a dialog's default button).
+        QKeyEvent druck(QEvent::KeyPress, f.taste, Qt::NoModifier);
+        QApplication::sendEvent(grid.get(), &druck);
+        EXPECT_FALSE(druck.isAccepted());
+        int gemeldet = 0;
+        auto verbindung = QObject::connect(grid.get(), f.signal, [&] { ++gemeldet; });
+        QKeyEvent nochmal(QEvent::KeyPress, f.taste, Qt::NoModifier);
+        QApplication::sendEvent(grid.get(), &nochmal);
+        EXPECT_TRUE(nochmal.isAccepted());
+        EXPECT_EQ(gemeldet, 1);
+        QObject::disconnect(verbindung);
+    }
+    EXPECT_EQ(grid->Row(), 2);
+}
+
+TEST_F(ImpStringgrid, ShiftF10OpensTheContextMenuAtTheCurrentCell) {
+    grid->Fuellen(Tabelle(4, 3));
+    grid->setRow(3);
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    QSignalSpy menue(grid.get(), &QWidget::customContextMenuRequested);
+    QTest::keyClick(grid.get(), Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_EQ(menue.count(), 1);
+    EXPECT_EQ(menue.at(0).at(0).toPoint(), grid->visualRect(grid->currentIndex()).center());
+}
+
+TEST_F(ImpStringgrid, ZeileZeigenSelectsAndScrollsAndAResizeKeepsItInView) {
+    grid->setDefaultRowHeight(18);
+    grid->Fuellen(Tabelle(101, 3));
+    grid->ZeileZeigen(100);
+    EXPECT_EQ(grid->Row(), 100);
+    EXPECT_EQ(grid->Col(), 0);
+    EXPECT_TRUE(grid->selectionModel()->isRowSelected(99, {}));
+    auto imBlick = [&] { return grid->viewport()->rect().contains(grid->visualRect(grid->currentIndex())); };
+    EXPECT_TRUE(imBlick());
+    grid->resize(420, 150);
+    QApplication::processEvents();
+    EXPECT_TRUE(imBlick());
+    // A row the user had scrolled away from stays away.
+    grid->scrollToTop();
+    grid->resize(420, 120);
+    QApplication::processEvents();
+    EXPECT_FALSE(imBlick());
+}
+
+TEST_F(ImpStringgrid, AResizeReportsTheNewRoom) {
+    QSignalSpy breite(grid.get(), &TImpStringgrid::SichtbreiteGeaendert);
+    grid->resize(500, 300);
+    QApplication::processEvents();
+    EXPECT_GE(breite.count(), 1);
+}
+
 // --- Tab key ------------------------------------------------------------------------------------
 
 TEST_F(ImpStringgrid, TabMovesToTheNextCellAndShiftTabDoesTheSame) {
@@ -789,6 +904,37 @@ TEST_F(ImpStringgrid, DrawsColumnColoursAndTextInsets) {
     EXPECT_EQ(ausdehnung(titel.adjusted(2, 2, -2, -2), [](const QColor& c) { return c == QColor(0x80, 0x80, 0x80); })
                   .first,
               INT_MAX);
+}
+
+}  // namespace
+
+#include "widgets/titelgruppe.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+// A long path in the title is shortened in the middle and never widens the box.
+TEST(TTitelgruppe, LangerTitelWirdGekuerztUndMachtNichtBreit) {
+    const QString titel = "Getätigte Buchungen - /home/benutzer/Dokumente/Finanzen/Konten/Girokonto/2026/"
+                          "eine/sehr/tiefe/Ordnerstruktur/giro.vrd";
+    TTitelgruppe gruppe(titel);
+    auto* l = new QVBoxLayout(&gruppe);
+    auto* inhalt = new QLabel("kurz", &gruppe);
+    l->addWidget(inhalt);
+    EXPECT_LT(gruppe.minimumSizeHint().width(), gruppe.fontMetrics().horizontalAdvance(titel));
+    gruppe.resize(300, 100);
+    gruppe.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&gruppe));
+    const QString sichtbar = gruppe.sichtbarerTitel();
+    EXPECT_TRUE(sichtbar.startsWith("Getätigte Buchungen"));
+    EXPECT_TRUE(sichtbar.endsWith("giro.vrd"));
+    EXPECT_TRUE(sichtbar.contains(QChar(0x2026)));
+    EXPECT_EQ(gruppe.title(), titel);
+    // Wide enough, the whole title shows.
+    gruppe.resize(gruppe.fontMetrics().horizontalAdvance(titel) + 60, 100);
+    EXPECT_EQ(gruppe.sichtbarerTitel(), titel);
 }
 
 }  // namespace
