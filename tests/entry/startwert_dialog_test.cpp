@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -172,6 +173,13 @@ TEST_F(StartwertTest, NeuesKontoWaehltSeineWaehrung) {
         ASSERT_TRUE(gespeichert);
         EXPECT_EQ(gespeichert->text, f.waehrung);
         EXPECT_EQ(aufDerPlatte().size(), 1u);
+    }
+    // With VERDALO_BILDER set, the dialog of a new account is saved to look at.
+    if (const char* ordner = std::getenv("VERDALO_BILDER")) {
+        u.zustand.Anzahl = 0;
+        TStartWertEingebenF& neu = oeffnen();
+        neu.grab().save(QString::fromUtf8(ordner) + "/startwert_neues_konto.png");
+        u.zustand.Anzahl = 1;
     }
     // With bookings the currency is the options' business.
     TStartWertEingebenF& d = oeffnen();
