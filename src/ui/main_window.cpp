@@ -28,6 +28,8 @@
 #include "entry/daten_eingeben_dialog.h"
 #include "entry/startwert_dialog.h"
 #include "standing/monthly_window.h"
+#include "programm/sortierung_auf_zeit.h"
+#include "reports/drucker_dialog.h"
 #include "ui/info_fenster.h"
 #include "ui/konten_fenster.h"
 #include "fenster/handler.h"
@@ -405,6 +407,15 @@ void TMainForm::Monthly1Click() {
 void TMainForm::SpeedButton1Click() {
     // The interest window follows in a later version; the checks before it are in place.
     ZinsberechnungMoeglich(k_.zustand, k_.umgebung, kontoOffen());
+}
+
+void TMainForm::SBDatenDruckenClick() {
+    if (!neben_.drucken || !kontoOffen()) return;
+    // Printed in the user's order, ascending; afterwards the settings' order again.
+    Ausfuehren(k_.umgebung.plattform, [&] {
+        SortierungAufZeit aufsteigend(k_.zustand, k_.umgebung, true, true);
+        k_.fenster.modalZeigen(*neben_.drucken);
+    });
 }
 
 void TMainForm::Optionen1Click() {

@@ -33,6 +33,7 @@ class TdatenEingebenF;
 class TDatenBearbeitenF;
 class TStartWertEingebenF;
 class TMonthlyF;
+class TDruckerDialogF;
 
 // The windows the main window opens; all are created once at start.
 struct Nebenfenster {
@@ -44,6 +45,7 @@ struct Nebenfenster {
     TDatenBearbeitenF* bearbeiten = nullptr;
     TStartWertEingebenF* startwert = nullptr;
     TMonthlyF* monthly = nullptr;
+    TDruckerDialogF* drucken = nullptr;
 };
 
 class TMainForm : public QMainWindow {
@@ -115,6 +117,7 @@ public slots:
     void Stringgrid1TitelClick(int spalte);
     void StringGrid2TitelClick(int spalte);
     void SpeedButton1Click();        // interest
+    void SBDatenDruckenClick();      // print dialog
     void SBSumme2Click();
     void Optionen1Click();
     void ber1Click();

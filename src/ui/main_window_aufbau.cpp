@@ -122,9 +122,8 @@ void TMainForm::menueAufbauen() {
     ffnen1 = datei->addAction("Kontendatei ö&ffnen", this, &TMainForm::ffnen1Click);
     ffnen1->setShortcut(QKeySequence("Ctrl+O"));
     datei->addSeparator();
-    Drucken1 = datei->addAction("&Drucken");
+    Drucken1 = datei->addAction("&Drucken", this, &TMainForm::SBDatenDruckenClick);
     Drucken1->setShortcut(QKeySequence("Ctrl+P"));
-    SpaeterVerfuegbar(Drucken1);
     Kontodatenerfassenndern1 = datei->addAction("Kontodaten erfassen/ändern");
     SpaeterVerfuegbar(Kontodatenerfassenndern1);
     Suchen1 = datei->addAction("Suchen und Auswerten");
@@ -190,7 +189,8 @@ void TMainForm::werkzeugleisteAufbauen() {
     SBOeffnen->setToolTip("Kontodatei öffnen (Strg+O)");
     connect(SBOeffnen, &QPushButton::clicked, this, &TMainForm::ffnen1Click);
     SBDatenDrucken = Knopf(Panel3, "Drucken", "SBDatenDrucken");
-    SpaeterVerfuegbar(SBDatenDrucken);
+    SBDatenDrucken->setToolTip("Buchungen drucken (Strg+P)");
+    connect(SBDatenDrucken, &QPushButton::clicked, this, &TMainForm::SBDatenDruckenClick);
     SBGrafik = Knopf(Panel3, "Suchen", "SBGrafik");
     SpaeterVerfuegbar(SBGrafik);
     SBOptionen = Knopf(Panel3, "Zahlungsverkehr", "SBOptionen");
@@ -320,7 +320,7 @@ void TMainForm::gruppe1Aufbauen() {
     PopupMenu1->addAction("&Bearbeiten", this, &TMainForm::Button3Click);
     PopupMenu1->addAction("&Löschen", this, &TMainForm::Button1Click);
     PopupMenu1->addAction("Startwert eingeben", this, &TMainForm::Startwerteingeben1Click);
-    SpaeterVerfuegbar(PopupMenu1->addAction("&Drucken"));
+    PopupMenu1->addAction("&Drucken", this, &TMainForm::SBDatenDruckenClick);
     PopupMenu1->setToolTipsVisible(true);
     Stringgrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Stringgrid1, &QWidget::customContextMenuRequested, this,
@@ -397,7 +397,7 @@ void TMainForm::gruppe2Aufbauen() {
     PopupMenu2->addAction("&Eingeben", this, &TMainForm::SBDatenBNeu2Click);
     PopupMenu2->addAction("&Bearbeiten", this, &TMainForm::SBDatenBearbeiten2Click);
     PopupMenu2->addAction("&Löschen", this, &TMainForm::SBDatenLoeschen2Click);
-    SpaeterVerfuegbar(PopupMenu2->addAction("&Drucken"));
+    PopupMenu2->addAction("&Drucken", this, &TMainForm::SBDatenDruckenClick);
     PopupMenu2->setToolTipsVisible(true);
     StringGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StringGrid2, &QWidget::customContextMenuRequested, this,

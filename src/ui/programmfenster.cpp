@@ -8,6 +8,7 @@
 #include "platform/plattform.h"
 #include "programm/umgebung.h"
 #include "settings/optionen_dialog.h"
+#include "reports/drucker_dialog.h"
 #include "settings/start_fenster.h"
 #include "standing/monthly_window.h"
 #include "ui/fehler_dialog.h"
@@ -33,6 +34,7 @@ Programmfenster::Programmfenster(Fensterkontext& kontext) {
     eingeben_ = std::make_unique<TdatenEingebenF>(kontext, haupt_.get());
     monthly_ = std::make_unique<TMonthlyF>(kontext, eingeben_.get(), bearbeiten_.get(), haupt_.get());
     konten_ = std::make_unique<TKontenF>(kontext, haupt_.get());
+    drucken_ = std::make_unique<TDruckerDialogF>(kontext, haupt_.get());
 }
 
 Programmfenster::~Programmfenster() = default;
@@ -48,7 +50,8 @@ void Programmfenster::verbinden() {
                              .eingeben = eingeben_.get(),
                              .bearbeiten = bearbeiten_.get(),
                              .startwert = startwert_.get(),
-                             .monthly = monthly_.get()});
+                             .monthly = monthly_.get(),
+                             .drucken = drucken_.get()});
 }
 
 void Programmfenster::plattformVerbinden(QtPlattform& plattform) const {
@@ -66,5 +69,6 @@ TDatenBearbeitenF& Programmfenster::bearbeiten() const { return *bearbeiten_; }
 TdatenEingebenF& Programmfenster::eingeben() const { return *eingeben_; }
 TMonthlyF& Programmfenster::monthly() const { return *monthly_; }
 TKontenF& Programmfenster::konten() const { return *konten_; }
+TDruckerDialogF& Programmfenster::drucken() const { return *drucken_; }
 
 }  // namespace verdalo

@@ -19,6 +19,7 @@ class TDatenBearbeitenF;
 class TdatenEingebenF;
 class TMonthlyF;
 class TKontenF;
+class TDruckerDialogF;
 class QtPlattform;
 
 class Programmfenster {
@@ -47,6 +48,7 @@ public:
     TdatenEingebenF& eingeben() const;
     TMonthlyF& monthly() const;
     TKontenF& konten() const;
+    TDruckerDialogF& drucken() const;
 
 private:
     // In the order of creation; destroyed the other way round, the main window last.
@@ -61,6 +63,7 @@ private:
     std::unique_ptr<TdatenEingebenF> eingeben_;
     std::unique_ptr<TMonthlyF> monthly_;
     std::unique_ptr<TKontenF> konten_;
+    std::unique_ptr<TDruckerDialogF> drucken_;
     bool verbunden_ = false;
 };
 

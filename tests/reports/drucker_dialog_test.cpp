@@ -16,7 +16,11 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "ledger/kontodatei.h"
 #include "reports/drucker_dialog.h"
+#include "settings/einstellungen.h"
+#include "ui/main_window.h"
+#include "ui/programmfenster.h"
 #include "support/qt_testhilfen.h"
 #include "support/test_fensterfuehrung.h"
 #include "support/testumgebung.h"
@@ -135,6 +139,43 @@ TEST_F(DruckerDialog, PdfInNichtBeschreibbareDateiWirdGemeldet) {
     ASSERT_EQ(t.plattform.meldungen.size(), 1u);
     EXPECT_NE(t.plattform.meldungen[0].find("Der Druck ist fehlgeschlagen"), std::string::npos);
     EXPECT_TRUE(d->isVisible());
+}
+
+// The main window's print button opens the dialog with the bookings sorted ascending and
+// afterwards sorts by the stored settings again.
+TEST(HauptfensterDrucken, KnopfOeffnetDenDialogAufsteigendSortiert) {
+    Testumgebung t;
+    TestFensterfuehrung fenster;
+    Fensterkontext kontext{t.zustand, t.umgebung, fenster};
+    const std::string pfad = t.verzeichnis.datei("giro.vrd");
+    {
+        Programmzustand z;
+        TabelleSetzen(z, {Satz(SatzStartwert, DatumStartwert, 10000000), Satz(SatzGetaetigt, Tag(2026, 12, 1), 500000),
+                          Satz(SatzGetaetigt, Tag(2026, 12, 2), 250000)});
+        KontodateiSpeichern(z, pfad);
+    }
+    t.registry.schreiben(KontoSchluessel(pfad), "LM", Registrywert::Double(Tag(2026, 12, 13)));
+    t.registry.schreiben(KontoSchluessel(pfad), "Sort1", Registrywert::Zahl(0));  // newest first
+    t.registry.schreiben(HauptSchluessel, "Datei", Registrywert::Zeichenkette(pfad));
+    Programmfenster programm(kontext);
+    programm.verbinden();
+    TMainForm& w = programm.haupt();
+    w.FormShow();
+    ASSERT_EQ(t.zustand.Kontodatei, pfad);
+    ASSERT_TRUE(w.SBDatenDrucken->isEnabled());
+    ASSERT_TRUE(w.Drucken1->isEnabled());
+    const double erste = t.zustand.Buchungen[2].Wertdatum;
+    double imDialog = 0;
+    fenster.aktionen.push_back([&](QDialog&) {
+        imDialog = t.zustand.Buchungen[2].Wertdatum;
+        return QDialog::Rejected;
+    });
+    fenster.gezeigt.clear();
+    w.SBDatenDrucken->click();
+    EXPECT_EQ(fenster.gezeigt, (std::vector<QString>{"TDruckerDialogF"}));
+    EXPECT_EQ(imDialog, Tag(2026, 12, 1));
+    EXPECT_EQ(t.zustand.Buchungen[2].Wertdatum, erste);
+    EXPECT_FALSE(t.zustand.einstellungen.Sort1);
 }
 
 }  // namespace

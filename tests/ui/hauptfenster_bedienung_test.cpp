@@ -332,7 +332,8 @@ TEST_F(Bedienung, OhneKontoSindDieBuchungsbefehleGesperrt) {
 TEST_F(Bedienung, TabFuehrtDurchKnoepfeUndWaehrungskaestchen) {
     Konto(3);
     Starten();
-    const std::vector<QWidget*> erwartet = {w->SBNeu, w->SBOeffnen, w->Stringgrid1, w->SBDatenNeu, w->SBAendern,
+    const std::vector<QWidget*> erwartet = {w->SBNeu, w->SBOeffnen, w->SBDatenDrucken, w->Stringgrid1,
+                                            w->SBDatenNeu, w->SBAendern,
                                             w->SBLoeschen, w->RBDMBetrag, w->RBEURBetrag, w->RBDMKontostand,
                                             w->RBEURKontostand, w->StringGrid2, w->SBDatenBNeu2,
                                             w->SBDatenBearbeiten2, w->SBDatenLoeschen2, w->SBDatenVerschieben,
