@@ -46,5 +46,6 @@ std::unique_ptr<Befehl> BuchenBefehl();
 std::unique_ptr<Befehl> DruckenBefehl();
 std::unique_ptr<Befehl> KonvertierenBefehl();
 std::unique_ptr<Befehl> RegistryBefehl();
+std::unique_ptr<Befehl> ZinsenBefehl();
 
 }  // namespace verdalo

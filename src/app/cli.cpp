@@ -23,6 +23,7 @@ std::vector<std::unique_ptr<Befehl>> AlleBefehle() {
     b.push_back(DruckenBefehl());
     b.push_back(KonvertierenBefehl());
     b.push_back(RegistryBefehl());
+    b.push_back(ZinsenBefehl());
     return b;
 }
 
