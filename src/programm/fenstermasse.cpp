@@ -115,8 +115,11 @@ Spalteneinpassung SpaltenEinpassen(const std::vector<Spaltenbedarf>& spalten, in
         if (texte.empty() && n > 0) texte.push_back(n - 1);
         Hinzufuegen(e.breiten, wunsch, texte, frei);
     } else if (frei < 0) {
-        const int rest = Wegnehmen(e.breiten, unten, uebrige, -frei);
-        Wegnehmen(e.breiten, unten, texte, rest);
+        // Where the user has widened a column, the free texts give way, as its neighbours would;
+        // otherwise the room the other columns do not need goes first.
+        const auto& zuerst = festgehalten ? texte : uebrige;
+        const auto& dann = festgehalten ? uebrige : texte;
+        Wegnehmen(e.breiten, unten, dann, Wegnehmen(e.breiten, unten, zuerst, -frei));
     }
     return e;
 }

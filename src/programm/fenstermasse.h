@@ -48,7 +48,7 @@ bool SpalteDehnbar(const std::string& titel);
 // the free-text columns in proportion to their stored widths; a shortage is taken first
 // from what the other columns have beyond their content, then from the free texts.
 // `festgehalten`: the column the user has just sized keeps its stored width as far as the
-// others still fit.
+// others still fit; the free texts give way to it first.
 Spalteneinpassung SpaltenEinpassen(const std::vector<Spaltenbedarf>& spalten, int verfuegbar,
                                    std::optional<std::size_t> festgehalten = std::nullopt);
 

@@ -169,6 +169,17 @@ TEST(Spalteneinpassung, DieGezogeneSpalteBehaeltIhreBreite) {
     EXPECT_EQ(e.breiten[4], 250);
     EXPECT_EQ(e.breiten[5], 250);
 
+    // Where room is short, the other free text gives way before the other columns do.
+    s = Getaetigt();
+    s[5].gewuenscht = 250;
+    e = SpaltenEinpassen(s, 949, 5);  // exactly what the stored widths want
+    s[4].gewuenscht = 190;            // the user widens the sender by 40
+    e = SpaltenEinpassen(s, 949, 4);
+    EXPECT_EQ(e.breiten[4], 190);
+    EXPECT_EQ(e.breiten[5], 210);
+    EXPECT_EQ(e.breiten[2], 100);
+    EXPECT_EQ(e.breiten[8], 100);
+
     // Never so wide that the others lose their minimum.
     s = Getaetigt();
     s[4].gewuenscht = 2000;

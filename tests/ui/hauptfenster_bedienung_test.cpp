@@ -229,6 +229,42 @@ TEST_F(Bedienung, TitelklickSortiertUndZeigtDenPfeil) {
     EXPECT_FALSE(t.zustand.einstellungen.Sort2);
 }
 
+// The columns fill the grid; dragging a border keeps that column's new width (stored for the
+// next time) while the other free text gives way; a plain click stores nothing.
+TEST_F(Bedienung, SpaltenFuellenDasGridUndMerkenSichNurGezogeneBreiten) {
+    Konto(3);
+    Starten();
+    // Room to spare: every other column has the width it wants.
+    w->resize(1100, 700);
+    QApplication::processEvents();
+    TImpStringgrid* g = w->Stringgrid1;
+    auto summe = [g] {
+        int s = 0;
+        for (int c = 0; c < g->ColCount(); ++c) s += g->ColWidths(c);
+        return s;
+    };
+    EXPECT_EQ(summe(), g->viewport()->width());
+    const Einstellungen vorher = t.zustand.einstellungen;
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(1, 2)).center());
+    EXPECT_EQ(t.zustand.einstellungen.WAbsender, vorher.WAbsender);
+    EXPECT_EQ(t.zustand.einstellungen.WVerwendungszweck, vorher.WVerwendungszweck);
+
+    const int absender = Spalte(g, "Absender/Empfänger"), zweck = Spalte(g, "Verwendungszweck");
+    const int alt = g->ColWidths(absender), altZweck = g->ColWidths(zweck);
+    QHeaderView* h = g->horizontalHeader();
+    const QPoint rand(h->sectionViewportPosition(absender) + alt - 1, h->height() / 2);
+    QTest::mousePress(h->viewport(), Qt::LeftButton, {}, rand);
+    QTest::mouseMove(h->viewport(), rand + QPoint(20, 0));
+    QTest::mouseMove(h->viewport(), rand + QPoint(40, 0));
+    QTest::mouseRelease(h->viewport(), Qt::LeftButton, {}, rand + QPoint(40, 0));
+    EXPECT_EQ(g->ColWidths(absender), alt + 40);
+    EXPECT_EQ(g->ColWidths(zweck), altZweck - 40);
+    EXPECT_EQ(summe(), g->viewport()->width());
+    EXPECT_EQ(t.zustand.einstellungen.WAbsender, alt + 40);
+    w->close();
+    EXPECT_EQ(t.registry.lesen(KontoSchluessel(pfad), "WAbsender")->ganzzahl, alt + 40);
+}
+
 // Each command of the grids by key: which dialog opens in which mode, or which question.
 TEST_F(Bedienung, TastenInDenTabellen) {
     Konto(3);
@@ -332,12 +368,14 @@ TEST_F(Bedienung, OhneKontoSindDieBuchungsbefehleGesperrt) {
 TEST_F(Bedienung, TabFuehrtDurchKnoepfeUndWaehrungskaestchen) {
     Konto(3);
     Starten();
-    const std::vector<QWidget*> erwartet = {w->SBNeu, w->SBOeffnen, w->SBDatenDrucken, w->Stringgrid1,
-                                            w->SBDatenNeu, w->SBAendern,
-                                            w->SBLoeschen, w->RBDMBetrag, w->RBEURBetrag, w->RBDMKontostand,
-                                            w->RBEURKontostand, w->StringGrid2, w->SBDatenBNeu2,
-                                            w->SBDatenBearbeiten2, w->SBDatenLoeschen2, w->SBDatenVerschieben,
-                                            w->SBSumme2};
+    // The tool bar's buttons that work, then the grids with what belongs to them.
+    std::vector<QWidget*> erwartet;
+    for (QWidget* b : {w->SBNeu, w->SBOeffnen, w->SBDatenDrucken, w->SBGrafik, w->SBOptionen, w->SpeedButton1})
+        if (b->isEnabled()) erwartet.push_back(b);
+    erwartet.insert(erwartet.end(), {w->Stringgrid1, w->SBDatenNeu, w->SBAendern, w->SBLoeschen, w->RBDMBetrag,
+                                     w->RBEURBetrag, w->RBDMKontostand, w->RBEURKontostand, w->StringGrid2,
+                                     w->SBDatenBNeu2, w->SBDatenBearbeiten2, w->SBDatenLoeschen2,
+                                     w->SBDatenVerschieben, w->SBSumme2});
     w->SBNeu->setFocus(Qt::TabFocusReason);
     std::vector<QWidget*> folge{QApplication::focusWidget()};
     for (std::size_t i = 1; i < erwartet.size(); ++i) {
