@@ -62,6 +62,33 @@ void QtDruck::text(int x, int y, TextAusrichtung a, const std::string& utf8) {
     maler_.drawText(QPointF(links, px(-y) + fm.ascent()), t);
 }
 
+void QtDruck::textBegrenzt(int x, int y, TextAusrichtung a, const std::string& utf8, int breite) {
+    if (!maler_.isActive()) return;
+    QString t = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    const QFont vorher = maler_.font();
+    const double platz = px(breite);
+    const double noetig = QFontMetricsF(vorher, &drucker_).horizontalAdvance(t);
+    if (platz <= 0 || noetig <= platz) {
+        text(x, y, a, utf8);
+        return;
+    }
+    // Up to a quarter smaller stays readable; beyond that the end gives way.
+    QFont kleiner = vorher;
+    const int groesse = std::max(1, static_cast<int>(std::floor(vorher.pixelSize() * std::max(0.75, platz / noetig))));
+    kleiner.setPixelSize(groesse);
+    maler_.setFont(kleiner);
+    const QFontMetricsF fm(kleiner, &drucker_);
+    t = fm.elidedText(t, Qt::ElideRight, platz);
+    // Keep the top edge where the full-size text would have it.
+    const double oben = px(-y) + QFontMetricsF(vorher, &drucker_).ascent() - fm.ascent();
+    double links = px(x);
+    const double w = fm.horizontalAdvance(t);
+    if (a == TextAusrichtung::Mitte) links -= w / 2;
+    if (a == TextAusrichtung::Rechts) links -= w;
+    maler_.drawText(QPointF(links, oben + fm.ascent()), t);
+    maler_.setFont(vorher);
+}
+
 void QtDruck::linie(int x1, int y1, int x2, int y2) {
     if (!maler_.isActive()) return;  // a printer that did not start gets nothing
     maler_.drawLine(QPointF(px(x1), px(-y1)), QPointF(px(x2), px(-y2)));

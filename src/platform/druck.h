@@ -28,6 +28,12 @@ public:
     virtual void stift(int breite) = 0;
     // Text in UTF-8 with its top edge at y.
     virtual void text(int x, int y, TextAusrichtung a, const std::string& utf8) = 0;
+    // A text that must stay within `breite` (a column running into the next one): a device
+    // that can measure narrows or shortens it; the listing records it as plain text.
+    virtual void textBegrenzt(int x, int y, TextAusrichtung a, const std::string& utf8, int breite) {
+        (void)breite;
+        text(x, y, a, utf8);
+    }
     virtual void linie(int x1, int y1, int x2, int y2) = 0;
     // Size of the printable area in millimetres (the old VERTSIZE and HORZSIZE).
     virtual int vertsize() const = 0;

@@ -130,16 +130,22 @@ void Lauf::kopfGeplant(int a) {
     f_.schrift(Schrift(33));
 }
 
+// Left edge of what follows a free-text column: a date is about 150 wide, a sign 30.
+constexpr int HalbesDatum = 75, HalbesZeichen = 15, Abstand = 15;
+
 void Lauf::zeileGetaetigt(const TBuchung& b, int d) {
     f_.schrift(Schrift(33));
+    const int nachZweck = s_.buchungsdatum ? *s_.buchungsdatum - HalbesDatum : s_.vorzeichen - HalbesZeichen;
+    const int nachAbsender = s_.zweck.value_or(nachZweck);
+    const int nachArt = s_.absender.value_or(nachAbsender);
     if (s_.auszug) {
         text(*s_.auszug, d, M, std::to_string(b.Auszugsnr) + " / " + std::to_string(b.Auszugsjahr));
         text(*s_.auszugsdatum, d, M, DatumText(b.Auszugsdatum));
     }
     text(s_.wertdatum, d, M, DatumText(b.Wertdatum));
-    text(s_.buchungsart, d, L, Anzeige(b.Buchungsart));
-    if (s_.absender) text(*s_.absender, d, L, Anzeige(b.Absender));
-    if (s_.zweck) text(*s_.zweck, d, L, Anzeige(b.Verwendungszweck));
+    f_.textBegrenzt(s_.buchungsart, -d, L, Anzeige(b.Buchungsart), nachArt - s_.buchungsart - Abstand);
+    if (s_.absender) f_.textBegrenzt(*s_.absender, -d, L, Anzeige(b.Absender), nachAbsender - *s_.absender - Abstand);
+    if (s_.zweck) f_.textBegrenzt(*s_.zweck, -d, L, Anzeige(b.Verwendungszweck), nachZweck - *s_.zweck - Abstand);
     if (s_.buchungsdatum) text(*s_.buchungsdatum, d, M, DatumText(b.Buchungsdatum));
     text(s_.vorzeichen, d, M, std::string(1, b.SollHaben == '+' ? '+' : '-'));
     text(s_.betrag, d, R, betrag(b.Betrag));
@@ -156,10 +162,14 @@ void Lauf::zeileStartwert(const TBuchung& b, int d) {
 
 void Lauf::zeileGeplant(const TBuchung& b, int d, std::int64_t saldo) {
     f_.schrift(Schrift(33));
+    const int nachZweck = s_.vorzeichen2 - HalbesZeichen;
+    const int nachAbsender = s_.zweck2.value_or(nachZweck);
+    const int nachArt = s_.absender2.value_or(nachAbsender);
     text(s_.wertdatum2, d, M, DatumText(b.Wertdatum));
-    text(s_.buchungsart2, d, L, Anzeige(b.Buchungsart));
-    if (s_.absender2) text(*s_.absender2, d, L, Anzeige(b.Absender));
-    if (s_.zweck2) text(*s_.zweck2, d, L, Anzeige(b.Verwendungszweck));
+    f_.textBegrenzt(s_.buchungsart2, -d, L, Anzeige(b.Buchungsart), nachArt - s_.buchungsart2 - Abstand);
+    if (s_.absender2)
+        f_.textBegrenzt(*s_.absender2, -d, L, Anzeige(b.Absender), nachAbsender - *s_.absender2 - Abstand);
+    if (s_.zweck2) f_.textBegrenzt(*s_.zweck2, -d, L, Anzeige(b.Verwendungszweck), nachZweck - *s_.zweck2 - Abstand);
     text(s_.vorzeichen2, d, M, std::string(1, b.SollHaben == '+' ? '+' : '-'));
     text(s_.betrag2, d, R, betrag(b.Betrag));
     if (s_.kontostand2) text(*s_.kontostand2, d, R, betrag(saldo));
