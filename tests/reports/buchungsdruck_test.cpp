@@ -241,6 +241,25 @@ TEST(BuchungsdruckDialog, TitelWerdenJeKontoGemerktUndGelesen) {
     EXPECT_TRUE(t.plattform.fehler.empty());
 }
 
+TEST(BuchungsdruckDialog, DefekterSpeicherFehler131BeimZeigenUnd133BeimMerken) {
+    Testumgebung t;
+    const auto datei = t.verzeichnis.pfad() / "kaputt.sqlite3";
+    Schreiben(datei.string(), std::vector<std::uint8_t>(4096, 'x'));
+    Registry defekt(datei);
+    Umgebung u{defekt, t.plattform, t.uhr, t.umgebung.pfade};
+    t.zustand.Kontodatei = t.verzeichnis.datei("giro.vrd");
+    Druckauswahl a;
+    a.titel1 = "Vorher";
+    DruckdialogVorbereiten(t.zustand, u, a);
+    EXPECT_EQ(a.titel1, "Vorher");
+    EXPECT_FALSE(DrucktitelMerken(t.zustand, u, a));
+    ASSERT_EQ(t.plattform.fehler.size(), 2u);
+    EXPECT_EQ(t.plattform.fehler[0].nummer, 131);
+    EXPECT_EQ(t.plattform.fehler[0].text, "Registry-Fehler");
+    EXPECT_EQ(t.plattform.fehler[1].nummer, 133);
+    EXPECT_EQ(t.plattform.fehler[1].text, "Registry Fehler");
+}
+
 TEST(BuchungsdruckDialog, EinstellungenNehmenSpaltenWegAberNieDieGeplanteTabelle) {
     Testumgebung t;
     t.zustand.einstellungen.AuszugsdatAn = false;

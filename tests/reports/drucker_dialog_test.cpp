@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTest>
 #include <cstdlib>
@@ -75,6 +76,8 @@ TEST_F(DruckerDialog, BeimZeigenZeitraumTitelUndSpaltenNachEinstellungen) {
     EXPECT_FALSE(d->ETitel2->isEnabled());
     d->CBG->click();
     EXPECT_FALSE(d->ETitel1->isEnabled());
+    // Without a printer the dialog says that preview and PDF still work.
+    EXPECT_EQ(d->LKeinDrucker->isVisible(), QPrinterInfo::availablePrinterNames().isEmpty());
     if (const char* ordner = Bilder()) {
         QDir().mkpath(ordner);
         d->grab().save(QDir(ordner).filePath("drucker_dialog.png"));
