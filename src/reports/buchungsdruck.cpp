@@ -47,6 +47,7 @@ private:
     void neueSeite() {
         f_.neueSeite();
         ++seite_;
+        kopfzeileGedruckt_ = false;
     }
     void kopfzeile();
     void seitenkopf();
@@ -68,11 +69,14 @@ private:
     Druckspalten s_;
     int rechts_;
     int seite_ = 1;
+    bool kopfzeileGedruckt_ = false;
     std::int64_t saldo_ = 0;
 };
 
 void Lauf::kopfzeile() {
-    if (!w_.CBDateiname && !w_.CBSeitenzahl) return;
+    // Drawn twice at one place the text would print heavier.
+    if (kopfzeileGedruckt_ || (!w_.CBDateiname && !w_.CBSeitenzahl)) return;
+    kopfzeileGedruckt_ = true;
     f_.schrift(Schrift(30));
     if (w_.CBDateiname) text(10, 10, L, a_.kontodatei);
     if (w_.CBSeitenzahl) text(1800, 10, L, "Seite " + std::to_string(seite_));
