@@ -30,6 +30,7 @@
 #include "standing/monthly_window.h"
 #include "programm/sortierung_auf_zeit.h"
 #include "reports/drucker_dialog.h"
+#include "interest/zinsen_fenster.h"
 #include "ui/info_fenster.h"
 #include "ui/konten_fenster.h"
 #include "fenster/handler.h"
@@ -405,8 +406,14 @@ void TMainForm::Monthly1Click() {
 }
 
 void TMainForm::SpeedButton1Click() {
-    // The interest window follows in a later version; the checks before it are in place.
-    ZinsberechnungMoeglich(k_.zustand, k_.umgebung, kontoOffen());
+    if (!ZinsberechnungMoeglich(k_.zustand, k_.umgebung, kontoOffen()) || !neben_.zinsen) return;
+    // Red while the interest window is prepared; the window sets the button back.
+    SpeedButton1->setText("MOMENT !");
+    QPalette p = SpeedButton1->palette();
+    p.setColor(QPalette::ButtonText, Qt::red);
+    SpeedButton1->setPalette(p);
+    SpeedButton1->repaint();
+    k_.fenster.modalZeigen(*neben_.zinsen);
 }
 
 void TMainForm::SBDatenDruckenClick() {

@@ -34,6 +34,7 @@ class TDatenBearbeitenF;
 class TStartWertEingebenF;
 class TMonthlyF;
 class TDruckerDialogF;
+class TZinsenF;
 
 // The windows the main window opens; all are created once at start.
 struct Nebenfenster {
@@ -46,6 +47,7 @@ struct Nebenfenster {
     TStartWertEingebenF* startwert = nullptr;
     TMonthlyF* monthly = nullptr;
     TDruckerDialogF* drucken = nullptr;
+    TZinsenF* zinsen = nullptr;
 };
 
 class TMainForm : public QMainWindow {

@@ -218,7 +218,7 @@ void TMainForm::werkzeugleisteAufbauen() {
     auto* bild = Reihe(PImage);
     SpeedButton1 = Knopf(PImage, "Zinsberechnung", "SpeedButton1");
     SpeedButton1->setIcon(QIcon(":/verdalo.svg"));
-    SpaeterVerfuegbar(SpeedButton1);
+    connect(SpeedButton1, &QPushButton::clicked, this, &TMainForm::SpeedButton1Click);
     bild->addWidget(SpeedButton1);
 
     auto* leiste = Reihe(Panel3, 3);

@@ -9,6 +9,7 @@
 #include "programm/umgebung.h"
 #include "settings/optionen_dialog.h"
 #include "reports/drucker_dialog.h"
+#include "interest/zinsen_fenster.h"
 #include "settings/start_fenster.h"
 #include "standing/monthly_window.h"
 #include "ui/fehler_dialog.h"
@@ -35,6 +36,7 @@ Programmfenster::Programmfenster(Fensterkontext& kontext) {
     monthly_ = std::make_unique<TMonthlyF>(kontext, eingeben_.get(), bearbeiten_.get(), haupt_.get());
     konten_ = std::make_unique<TKontenF>(kontext, haupt_.get());
     drucken_ = std::make_unique<TDruckerDialogF>(kontext, haupt_.get());
+    zinsen_ = std::make_unique<TZinsenF>(kontext, haupt_.get());
 }
 
 Programmfenster::~Programmfenster() = default;
@@ -51,7 +53,9 @@ void Programmfenster::verbinden() {
                              .bearbeiten = bearbeiten_.get(),
                              .startwert = startwert_.get(),
                              .monthly = monthly_.get(),
-                             .drucken = drucken_.get()});
+                             .drucken = drucken_.get(),
+                             .zinsen = zinsen_.get()});
+    zinsen_->setZinsknopf(haupt_->SpeedButton1);
 }
 
 void Programmfenster::plattformVerbinden(QtPlattform& plattform) const {
@@ -70,5 +74,6 @@ TdatenEingebenF& Programmfenster::eingeben() const { return *eingeben_; }
 TMonthlyF& Programmfenster::monthly() const { return *monthly_; }
 TKontenF& Programmfenster::konten() const { return *konten_; }
 TDruckerDialogF& Programmfenster::drucken() const { return *drucken_; }
+TZinsenF& Programmfenster::zinsen() const { return *zinsen_; }
 
 }  // namespace verdalo

@@ -20,6 +20,7 @@ class TdatenEingebenF;
 class TMonthlyF;
 class TKontenF;
 class TDruckerDialogF;
+class TZinsenF;
 class QtPlattform;
 
 class Programmfenster {
@@ -49,6 +50,7 @@ public:
     TMonthlyF& monthly() const;
     TKontenF& konten() const;
     TDruckerDialogF& drucken() const;
+    TZinsenF& zinsen() const;
 
 private:
     // In the order of creation; destroyed the other way round, the main window last.
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<TMonthlyF> monthly_;
     std::unique_ptr<TKontenF> konten_;
     std::unique_ptr<TDruckerDialogF> drucken_;
+    std::unique_ptr<TZinsenF> zinsen_;
     bool verbunden_ = false;
 };
 
