@@ -105,9 +105,9 @@ TEST_F(Zinsfenster, YearButtonsRecomputeTheMonths) {
 TEST_F(Zinsfenster, PeriodCheckAndTotal) {
     f.DTPvon->setDate(Datum(2026, 4, 1));
     EXPECT_EQ(f.STZins->text(), "-15,36 DM");  // 91 * 0,0548 - 165 * 0,1233
-    // An end before the start: error 461, the total stays.
-    f.DTPbis->setDate(Datum(2026, 3, 31));
+    // An end before the start, picked in the calendar: error 461, the total stays.
     emit f.DTPbis->calendarWidget()->clicked(Datum(2026, 3, 31));
+    EXPECT_EQ(f.DTPbis->date(), Datum(2026, 3, 31));
     ASSERT_EQ(t.plattform.fehler.size(), 1u);
     EXPECT_EQ(t.plattform.fehler[0].nummer, 461);
     EXPECT_EQ(t.plattform.fehler[0].text, "Ungültiger Zeitraum!");
