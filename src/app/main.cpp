@@ -18,6 +18,7 @@
 #include "platform/uhr.h"
 #include "fenster/fensterfuehrung.h"
 #include "fenster/qtext.h"
+#include "settings/start_fenster.h"
 #include "ui/cerror_dialog.h"
 #include "ui/info_fenster.h"
 #include "ui/main_window.h"
