@@ -16,6 +16,7 @@
 #include "programm/buchen.h"
 #include "programm/programmzustand.h"
 #include "programm/umgebung.h"
+#include "fenster/fensterhilfen.h"
 #include "fenster/handler.h"
 #include "fenster/qtext.h"
 #include "platform/plattform.h"
@@ -83,6 +84,9 @@ TStartWertEingebenF::TStartWertEingebenF(Fensterkontext& kontext, QWidget* paren
     haupt->addWidget(GroupBox1);
     haupt->addWidget(GBWaehrung);
     haupt->addLayout(knoepfe);
+
+    HilfetasteEinrichten(*this, [this] { k_.umgebung.plattform.hilfe("DatenEin"); });
+    TitelPlatzHalten(*this);
 
     connect(BEingeben, &QPushButton::clicked, this, &TStartWertEingebenF::BEingebenClick);
     connect(BAbbrechen, &QPushButton::clicked, this, &TStartWertEingebenF::BAbbrechenClick);

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <tuple>
 
+#include "fenster/fensterhilfen.h"
 #include "fenster/handler.h"
 #include "fenster/qtext.h"
 #include "programm/fehlermeldung.h"
@@ -168,6 +169,10 @@ TOptionenF::TOptionenF(Fensterkontext& kontext, QWidget* parent) : QDialog(paren
     }
     haupt->addLayout(leiste);
     resize(720, 400);
+    // Enter presses OK, which compares the password fields first anyway.
+    SBOK->setDefault(true);
+    HilfetasteEinrichten(*this, [this] { SpeedButton1Click(); });
+    TitelPlatzHalten(*this);
 
     connect(SBOK, &QPushButton::clicked, this, &TOptionenF::SBOKClick);
     connect(SBAbbrechen, &QPushButton::clicked, this, &TOptionenF::SBAbbrechenClick);

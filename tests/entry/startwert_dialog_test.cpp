@@ -187,5 +187,11 @@ TEST_F(StartwertTest, NeuesKontoWaehltSeineWaehrung) {
     u.zustand.einstellungen.Waehrung = "DM";
 }
 
+TEST_F(StartwertTest, F1ZeigtDieHilfeZurEingabe) {
+    oeffnen();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_EQ(u.plattform.hilfeThemen, std::vector<std::string>{"DatenEin"});
+}
+
 }  // namespace
 }  // namespace verdalo

@@ -427,5 +427,14 @@ TEST_F(OptionenDialogTest, HilfeOeffnetDasThemaOptio) {
     EXPECT_TRUE(d.isVisible());
 }
 
+TEST_F(OptionenDialogTest, F1ZeigtDieHilfeUndEnterDruecktOk) {
+    TOptionenF& d = oeffnen();
+    QApplication::setActiveWindow(&d);
+    d.EZinsen->setFocus();
+    QTest::keyClick(d.EZinsen, Qt::Key_F1);
+    EXPECT_EQ(u.plattform.hilfeThemen, std::vector<std::string>{"Optio"});
+    EXPECT_TRUE(d.SBOK->isDefault());
+}
+
 }  // namespace
 }  // namespace verdalo
