@@ -27,4 +27,17 @@ public:
     }
 };
 
+// A dialog as the user meets it: it opens (and prepares itself), is filled, a button is clicked.
+template <typename Dialog>
+std::function<int(QDialog&)> Bedienen(std::function<void(Dialog&)> fuellen) {
+    return [fuellen](QDialog& d) {
+        auto& dialog = dynamic_cast<Dialog&>(d);
+        dialog.show();
+        fuellen(dialog);
+        const int ergebnis = dialog.result();
+        dialog.hide();
+        return ergebnis;
+    };
+}
+
 }  // namespace verdalo::test

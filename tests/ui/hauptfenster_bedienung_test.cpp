@@ -25,18 +25,6 @@ namespace {
 
 using namespace test;
 
-// A dialog as the user meets it: it opens (and prepares itself), is filled, a button is clicked.
-template <typename Dialog>
-std::function<int(QDialog&)> Bedienen(std::function<void(Dialog&)> fuellen) {
-    return [fuellen](QDialog& d) {
-        auto& dialog = dynamic_cast<Dialog&>(d);
-        dialog.show();
-        fuellen(dialog);
-        const int ergebnis = dialog.result();
-        dialog.hide();
-        return ergebnis;
-    };
-}
 
 class Bedienung : public ::testing::Test {
 protected:

@@ -41,18 +41,6 @@ struct Programm {
     }
 };
 
-// Runs a dialog as the user would: it opens (and prepares itself), is filled, and a button is clicked.
-template <typename Dialog>
-std::function<int(QDialog&)> Bedienen(std::function<void(Dialog&)> fuellen) {
-    return [fuellen](QDialog& d) {
-        auto& dialog = dynamic_cast<Dialog&>(d);
-        dialog.show();
-        fuellen(dialog);
-        const int ergebnis = dialog.result();
-        dialog.hide();
-        return ergebnis;
-    };
-}
 
 void Soll(QListWidget* liste) { liste->setCurrentRow(1); }
 
