@@ -59,6 +59,14 @@ void VerwaisteTempDateienEntfernen(const std::filesystem::path& pfad) {
     }
 }
 
+// A file without write permission (for anyone, or for us) is left as it is.
+void SchreibschutzPruefen(const std::filesystem::path& pfad, const struct stat& st) {
+    if ((st.st_mode & 0222) != 0 && ::access(pfad.c_str(), W_OK) == 0) return;
+    throw DateiFehler("Die Datei " + DateiText(pfad.string()) +
+                      " ist schreibgeschützt und wurde nicht geändert. Geben Sie ihr Schreibrechte "
+                      "(z. B. im Dateimanager unter „Eigenschaften“), wenn Verdalo sie ändern soll.");
+}
+
 }  // namespace
 
 std::filesystem::path ZielDerDatei(const std::filesystem::path& pfad) {
@@ -77,10 +85,7 @@ void DateiAtomarSchreiben(const std::filesystem::path& angegeben, std::span<cons
     struct stat alt {};
     const bool vorhanden = ::stat(pfad.c_str(), &alt) == 0;
     // rename would replace a file the user protected, so its own permission decides.
-    if (vorhanden && ((alt.st_mode & 0222) == 0 || ::access(pfad.c_str(), W_OK) != 0))
-        throw DateiFehler("Die Datei " + DateiText(pfad.string()) +
-                          " ist schreibgeschützt und wurde nicht geändert. Geben Sie ihr Schreibrechte "
-                          "(z. B. im Dateimanager unter „Eigenschaften“), wenn Verdalo sie ändern soll.");
+    if (vorhanden) SchreibschutzPruefen(pfad, alt);
 
     VerwaisteTempDateienEntfernen(pfad);
     std::string vorlage = (verzeichnis / (TempPraefix(pfad) + std::to_string(::getpid()) + "-XXXXXX")).string();
@@ -116,8 +121,7 @@ void DateiAtomarSchreiben(const std::filesystem::path& angegeben, std::span<cons
 void DateiStelleSchreiben(const std::filesystem::path& pfad, std::uint64_t position,
                           std::span<const std::uint8_t> inhalt) {
     struct stat vorher {};
-    if (::stat(pfad.c_str(), &vorher) == 0 && (vorher.st_mode & 0222) == 0)
-        throw DateiFehler("Die Datei " + DateiText(pfad.string()) + " ist schreibgeschützt und wurde nicht geändert.");
+    if (::stat(pfad.c_str(), &vorher) == 0) SchreibschutzPruefen(pfad, vorher);
     int fd = ::open(pfad.c_str(), O_WRONLY);
     if (fd < 0) Scheitern("Das Schreiben in", pfad, errno);
     struct stat st {};
