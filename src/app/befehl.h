@@ -44,8 +44,10 @@ std::vector<std::unique_ptr<Befehl>> AlleBefehle();
 std::unique_ptr<Befehl> AnzeigenBefehl();
 std::unique_ptr<Befehl> BuchenBefehl();
 std::unique_ptr<Befehl> DruckenBefehl();
+std::unique_ptr<Befehl> AuswertungDruckenBefehl();
 std::unique_ptr<Befehl> KonvertierenBefehl();
 std::unique_ptr<Befehl> RegistryBefehl();
+std::unique_ptr<Befehl> SuchenBefehl();
 std::unique_ptr<Befehl> ZinsenBefehl();
 
 }  // namespace verdalo

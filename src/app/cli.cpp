@@ -21,8 +21,10 @@ std::vector<std::unique_ptr<Befehl>> AlleBefehle() {
     b.push_back(AnzeigenBefehl());
     b.push_back(BuchenBefehl());
     b.push_back(DruckenBefehl());
+    b.push_back(AuswertungDruckenBefehl());
     b.push_back(KonvertierenBefehl());
     b.push_back(RegistryBefehl());
+    b.push_back(SuchenBefehl());
     b.push_back(ZinsenBefehl());
     return b;
 }

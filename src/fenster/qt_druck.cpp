@@ -72,9 +72,9 @@ void QtDruck::textBegrenzt(int x, int y, TextAusrichtung a, const std::string& u
         text(x, y, a, utf8);
         return;
     }
-    // Up to a quarter smaller stays readable; beyond that the end gives way.
+    // Down to 60 % stays readable; beyond that the end gives way.
     QFont kleiner = vorher;
-    const int groesse = std::max(1, static_cast<int>(std::floor(vorher.pixelSize() * std::max(0.75, platz / noetig))));
+    const int groesse = std::max(1, static_cast<int>(std::floor(vorher.pixelSize() * std::max(0.6, platz / noetig))));
     kleiner.setPixelSize(groesse);
     maler_.setFont(kleiner);
     const QFontMetricsF fm(kleiner, &drucker_);
