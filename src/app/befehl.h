@@ -42,6 +42,8 @@ public:
 std::vector<std::unique_ptr<Befehl>> AlleBefehle();
 
 std::unique_ptr<Befehl> AnzeigenBefehl();
+std::unique_ptr<Befehl> BankBefehl();
+std::unique_ptr<Befehl> BanksucheBefehl();
 std::unique_ptr<Befehl> BuchenBefehl();
 std::unique_ptr<Befehl> DruckenBefehl();
 std::unique_ptr<Befehl> AuswertungDruckenBefehl();

@@ -19,6 +19,8 @@ namespace verdalo {
 std::vector<std::unique_ptr<Befehl>> AlleBefehle() {
     std::vector<std::unique_ptr<Befehl>> b;
     b.push_back(AnzeigenBefehl());
+    b.push_back(BankBefehl());
+    b.push_back(BanksucheBefehl());
     b.push_back(BuchenBefehl());
     b.push_back(DruckenBefehl());
     b.push_back(AuswertungDruckenBefehl());
