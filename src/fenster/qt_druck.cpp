@@ -62,7 +62,8 @@ void QtDruck::text(int x, int y, TextAusrichtung a, const std::string& utf8) {
     maler_.drawText(QPointF(links, px(-y) + fm.ascent()), t);
 }
 
-void QtDruck::textBegrenzt(int x, int y, TextAusrichtung a, const std::string& utf8, int breite) {
+void QtDruck::textBegrenzt(int x, int y, TextAusrichtung a, const std::string& utf8, int breite,
+                           double kleinsterAnteil) {
     if (!maler_.isActive()) return;
     QString t = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     const QFont vorher = maler_.font();
@@ -72,9 +73,9 @@ void QtDruck::textBegrenzt(int x, int y, TextAusrichtung a, const std::string& u
         text(x, y, a, utf8);
         return;
     }
-    // Down to 60 % stays readable; beyond that the end gives way.
+    // Narrowed as far as stays readable; beyond that the end gives way.
     QFont kleiner = vorher;
-    const int groesse = std::max(1, static_cast<int>(std::floor(vorher.pixelSize() * std::max(0.6, platz / noetig))));
+    const int groesse = std::max(1, static_cast<int>(std::floor(vorher.pixelSize() * std::max(kleinsterAnteil, platz / noetig))));
     kleiner.setPixelSize(groesse);
     maler_.setFont(kleiner);
     const QFontMetricsF fm(kleiner, &drucker_);

@@ -23,7 +23,8 @@ public:
     void schrift(const Druckschrift& s) override;
     void stift(int breite) override;
     void text(int x, int y, TextAusrichtung a, const std::string& utf8) override;
-    void textBegrenzt(int x, int y, TextAusrichtung a, const std::string& utf8, int breite) override;
+    void textBegrenzt(int x, int y, TextAusrichtung a, const std::string& utf8, int breite,
+                      double kleinsterAnteil) override;
     void linie(int x1, int y1, int x2, int y2) override;
     int vertsize() const override;
     int horzsize() const override;

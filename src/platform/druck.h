@@ -29,9 +29,12 @@ public:
     // Text in UTF-8 with its top edge at y.
     virtual void text(int x, int y, TextAusrichtung a, const std::string& utf8) = 0;
     // A text that must stay within `breite` (a column running into the next one): a device
-    // that can measure narrows or shortens it; the listing records it as plain text.
-    virtual void textBegrenzt(int x, int y, TextAusrichtung a, const std::string& utf8, int breite) {
+    // that can measure narrows it down to `kleinsterAnteil` of its size, then shortens it;
+    // the listing records it as plain text.
+    virtual void textBegrenzt(int x, int y, TextAusrichtung a, const std::string& utf8, int breite,
+                              double kleinsterAnteil = 0.75) {
         (void)breite;
+        (void)kleinsterAnteil;
         text(x, y, a, utf8);
     }
     virtual void linie(int x1, int y1, int x2, int y2) = 0;

@@ -19,13 +19,24 @@ void AuswertungsdruckVorbereiten(Programmzustand& z, Umgebung& u, Auswertungsdru
     }
 }
 
-bool AuswertungsdruckOk(Programmzustand& z, Umgebung& u, const Suchauswahl& s, const Auswertungsdruckwahl& w,
-                        Druckflaeche& f) {
+bool AuswertungsdruckPruefen(Programmzustand& z, Umgebung& u, const Suchauswahl& s) {
     const Treffertest test = TreffertestFuer(s);
     if (!test) return false;
-    if (AuswertungDrucken(f, z, z.einstellungen, z.Kontodatei, s, test, w)) return true;
+    if (AuswertungHatTreffer(z, s, test)) return true;
     FehlerMelden(z, u.plattform, 531, "Keine Daten zum Ausdrucken gefunden!");
     return false;
+}
+
+void AuswertungsdruckZeichnen(const Programmzustand& z, const Suchauswahl& s, const Auswertungsdruckwahl& w,
+                              Druckflaeche& f) {
+    AuswertungDrucken(f, z, z.einstellungen, z.Kontodatei, s, TreffertestFuer(s), w);
+}
+
+bool AuswertungsdruckOk(Programmzustand& z, Umgebung& u, const Suchauswahl& s, const Auswertungsdruckwahl& w,
+                        Druckflaeche& f) {
+    if (!AuswertungsdruckPruefen(z, u, s)) return false;
+    AuswertungsdruckZeichnen(z, s, w, f);
+    return true;
 }
 
 }  // namespace verdalo

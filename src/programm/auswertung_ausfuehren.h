@@ -16,7 +16,15 @@ Auswertung AuswertungSuchen(const Programmzustand& z, const Suchauswahl& s);
 // be opened (the titles then keep their texts).
 void AuswertungsdruckVorbereiten(Programmzustand& z, Umgebung& u, Auswertungsdruckwahl& w);
 
-// OK: prints with the mode the evaluation window shows. Neither mode chosen prints
+// OK before the preview: whether there is something to print. Neither mode chosen says
+// nothing; no hit reports error 531.
+bool AuswertungsdruckPruefen(Programmzustand& z, Umgebung& u, const Suchauswahl& s);
+
+// The printout with the mode the evaluation window shows.
+void AuswertungsdruckZeichnen(const Programmzustand& z, const Suchauswahl& s, const Auswertungsdruckwahl& w,
+                              Druckflaeche& f);
+
+// OK as a whole: prints with the mode the evaluation window shows. Neither mode chosen prints
 // nothing and says nothing; no hit reports error 531. True when something was printed.
 bool AuswertungsdruckOk(Programmzustand& z, Umgebung& u, const Suchauswahl& s, const Auswertungsdruckwahl& w,
                         Druckflaeche& f);

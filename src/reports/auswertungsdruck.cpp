@@ -29,16 +29,24 @@ Druckauswahl AuswertungsSpalten(const Einstellungen& e, const Auswertungsdruckwa
     return a;
 }
 
+bool AuswertungHatTreffer(const Kontobuch& k, const Suchauswahl& suche, Treffertest test) {
+    if (!test) return false;
+    for (std::size_t i = 1; i <= k.Anzahl; ++i) {
+        const TBuchung& b = k.Buchungen[i];
+        if ((b.Satzart == SatzGetaetigt || b.Satzart == SatzGeplant) && test(b, suche)) return true;
+    }
+    return false;
+}
+
 bool AuswertungDrucken(Druckflaeche& f, const Kontobuch& k, const Einstellungen& e, const std::string& kontodatei,
                        const Suchauswahl& suche, Treffertest test, const Auswertungsdruckwahl& w) {
-    if (!test) return false;
+    if (!AuswertungHatTreffer(k, suche, test)) return false;
     auto trifft = [&](const TBuchung& b, std::uint8_t satzart) { return b.Satzart == satzart && test(b, suche); };
     bool trefferG = false, trefferZ = false;
     for (std::size_t i = 1; i <= k.Anzahl; ++i) {
         trefferG = trefferG || trifft(k.Buchungen[i], SatzGetaetigt);
         trefferZ = trefferZ || trifft(k.Buchungen[i], SatzGeplant);
     }
-    if (!trefferG && !trefferZ) return false;
 
     const Druckauswahl auswahl = AuswertungsSpalten(e, w);
     Druckseiten seiten(f, auswahl, Waehrungsangabe{e.Waehrung, e.Eurokurs}, kontodatei);

@@ -23,6 +23,9 @@ struct Auswertungsdruckwahl {
 // them, sender/recipient and purpose always, no running balance.
 Druckauswahl AuswertungsSpalten(const Einstellungen& e, const Auswertungsdruckwahl& w);
 
+// Whether an executed or planned booking is a hit (else there is nothing to print).
+bool AuswertungHatTreffer(const Kontobuch& k, const Suchauswahl& suche, Treffertest test);
+
 // False when no executed or planned booking is a hit (nothing is drawn then).
 bool AuswertungDrucken(Druckflaeche& f, const Kontobuch& k, const Einstellungen& e, const std::string& kontodatei,
                        const Suchauswahl& suche, Treffertest test, const Auswertungsdruckwahl& w);

@@ -7,11 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPageSetupDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -21,7 +16,7 @@
 #include "basis/datum.h"
 #include "fenster/fensterhilfen.h"
 #include "fenster/handler.h"
-#include "fenster/qt_druck.h"
+#include "reports/druckerwahl.h"
 #include "fenster/qtext.h"
 #include "platform/plattform.h"
 #include "programm/programmzustand.h"
@@ -57,24 +52,10 @@ TDruckerDialogF::TDruckerDialogF(Fensterkontext& kontext, QWidget* parent) : QDi
     setObjectName(QStringLiteral("TDruckerDialogF"));
     setWindowTitle(QStringLiteral("Daten Drucken ..."));
 
-    GBDrucker = new QGroupBox(QStringLiteral("Drucker (wenn nichts angeklickt wird: Standarddrucker)"), this);
-    LName = new QLabel(QStringLiteral("Name:"), GBDrucker);
-    ListBox1 = new QListWidget(GBDrucker);
-    ListBox1->setObjectName("ListBox1");
-    ListBox1->setMaximumHeight(90);
-    LName->setBuddy(ListBox1);
-    LKeinDrucker = new QLabel(QStringLiteral("Es ist kein Drucker eingerichtet. Mit „OK“ sehen Sie die Seiten in der "
-                                             "Vorschau; „Als PDF speichern ...“ schreibt sie in eine PDF-Datei."),
-                              GBDrucker);
-    LKeinDrucker->setObjectName("LKeinDrucker");
-    LKeinDrucker->setWordWrap(true);
-    Button1 = new QPushButton(QStringLiteral("Drucker-Eigenschaften"), GBDrucker);
-    Button1->setObjectName("Button1");
-    auto* dl = new QGridLayout(GBDrucker);
-    dl->addWidget(LName, 0, 0, Qt::AlignTop);
-    dl->addWidget(ListBox1, 0, 1);
-    dl->addWidget(Button1, 0, 2, Qt::AlignTop);
-    dl->addWidget(LKeinDrucker, 1, 0, 1, 3);
+    GBDrucker = new Druckerwahl(QStringLiteral("Drucker (wenn nichts angeklickt wird: Standarddrucker)"), k_, this);
+    ListBox1 = GBDrucker->ListBox1;
+    LKeinDrucker = GBDrucker->LKeinDrucker;
+    Button1 = GBDrucker->Button1;
 
     GBEuro = new QGroupBox(QStringLiteral("EURO-Einstellung"), this);
     RBDM = new QRadioButton(QStringLiteral("DM oder in"), GBEuro);
@@ -169,8 +150,6 @@ TDruckerDialogF::TDruckerDialogF(Fensterkontext& kontext, QWidget* parent) : QDi
     haupt->addLayout(knoepfe);
     TitelPlatzHalten(*this);
 
-    connect(ListBox1, &QListWidget::itemClicked, this, &TDruckerDialogF::ListBox1Click);
-    connect(Button1, &QPushButton::clicked, this, &TDruckerDialogF::Button1Click);
     for (QCheckBox* b : {CBG, CBDateiname, CBAuszugsdaten, CBKontostand, CBBuchungsdatum})
         connect(b, &QCheckBox::clicked, this, &TDruckerDialogF::CBGClick);
     for (QCheckBox* b : {CBZ, CBSeitenzahl, CBAbsender, CBVerwendungszweck})
@@ -188,12 +167,7 @@ void TDruckerDialogF::showEvent(QShowEvent* e) {
 }
 
 void TDruckerDialogF::FormShow() {
-    ListBox1->clear();
-    drucker_.clear();
-    const QStringList namen = QPrinterInfo::availablePrinterNames();
-    ListBox1->addItems(namen);
-    LKeinDrucker->setVisible(namen.isEmpty());
-    Button1->setEnabled(!namen.isEmpty());
+    GBDrucker->fuellen();
 
     Druckauswahl a = auswahl();
     Ausfuehren(k_.umgebung.plattform, [&] {
@@ -231,22 +205,6 @@ Druckauswahl TDruckerDialogF::auswahl() const {
     return a;
 }
 
-void TDruckerDialogF::ListBox1Click() {
-    if (auto* e = ListBox1->currentItem()) drucker_ = e->text();
-}
-
-void TDruckerDialogF::druckerEinrichten(QPrinter& p) const {
-    if (!drucker_.isEmpty()) p.setPrinterName(drucker_);
-}
-
-void TDruckerDialogF::Button1Click() {
-    QPrinter p(QPrinter::HighResolution);
-    druckerEinrichten(p);
-    QPageSetupDialog einrichten(&p, this);
-    einrichten.setObjectName("PrinterSetupDialog1");
-    k_.fenster.modalZeigen(einrichten);
-}
-
 void TDruckerDialogF::CBGClick() {
     LTitel1->setEnabled(CBG->isChecked());
     ETitel1->setEnabled(CBG->isChecked());
@@ -261,47 +219,19 @@ void TDruckerDialogF::CBZClick() {
 
 void TDruckerDialogF::ETitel1Exit() { DrucktitelMerken(k_.zustand, k_.umgebung, auswahl()); }
 
-bool TDruckerDialogF::seitenDrucken(QPrinter& p, const Druckauswahl& a, const QString& wohin) {
-    return Ausfuehren(k_.umgebung.plattform, [&] {
-        QtDruck flaeche(p);
-        DruckdialogDrucken(k_.zustand, a, start_, flaeche);
-        if (flaeche.ok()) return true;
-        k_.umgebung.plattform.meldung(Utf8Text(QStringLiteral("Der Druck ist fehlgeschlagen: %1 konnte nicht "
-                                                              "beschrieben werden.")
-                                                   .arg(wohin)));
-        return false;
-    });
-}
-
 void TDruckerDialogF::Button2Click() {
     const Druckauswahl a = auswahl();
     if (!DruckdialogBestaetigen(k_.zustand, k_.umgebung, a)) return;
-    QPrinter p(QPrinter::HighResolution);
-    druckerEinrichten(p);
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) PdfDruckerEinrichten(p, QString());
-    QPrintPreviewDialog vorschau(&p, this);
-    vorschau.setObjectName("Druckvorschau");
-    vorschau.setWindowTitle(QStringLiteral("Druckvorschau - Daten Drucken"));
-    connect(&vorschau, &QPrintPreviewDialog::paintRequested, this, [this, &a](QPrinter* ziel) {
-        const QString wohin = ziel->outputFormat() == QPrinter::PdfFormat && !ziel->outputFileName().isEmpty()
-                                  ? QStringLiteral("die Datei „%1“").arg(ziel->outputFileName())
-                                  : QStringLiteral("der Drucker „%1“").arg(ziel->printerName());
-        seitenDrucken(*ziel, a, wohin);
-    });
-    k_.fenster.modalZeigen(vorschau);
-    accept();
+    if (GBDrucker->vorschau(this, windowTitle(), [&](Druckflaeche& f) { DruckdialogDrucken(k_.zustand, a, start_, f); }))
+        accept();
 }
 
 void TDruckerDialogF::BPdfClick() {
     const Druckauswahl a = auswahl();
     if (!DruckdialogBestaetigen(k_.zustand, k_.umgebung, a)) return;
     const std::string verzeichnis = std::filesystem::path(k_.zustand.Kontodatei).parent_path().string();
-    auto datei = k_.umgebung.plattform.speichernDialog(
-        {"Als PDF speichern", "PDF-Dateien|*.pdf", "pdf", verzeichnis});
-    if (!datei) return;
-    QPrinter p(QPrinter::HighResolution);
-    PdfDruckerEinrichten(p, QText(*datei));
-    if (seitenDrucken(p, a, QStringLiteral("die Datei „%1“").arg(QText(*datei)))) accept();
+    if (GBDrucker->alsPdf(verzeichnis, [&](Druckflaeche& f) { DruckdialogDrucken(k_.zustand, a, start_, f); }))
+        accept();
 }
 
 void TDruckerDialogF::Button3Click() { reject(); }

@@ -14,19 +14,19 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPrinter;
 class QPushButton;
 class QRadioButton;
 
 namespace verdalo {
+
+class Druckerwahl;
 
 class TDruckerDialogF final : public QDialog {
     Q_OBJECT
 public:
     explicit TDruckerDialogF(Fensterkontext& kontext, QWidget* parent = nullptr);
 
-    QGroupBox* GBDrucker;
-    QLabel* LName;
+    Druckerwahl* GBDrucker;
     QListWidget* ListBox1;
     QLabel* LKeinDrucker;  // shown when no printer is installed
     QPushButton* Button1;  // "Drucker-Eigenschaften"
@@ -50,8 +50,6 @@ public:
 
 public slots:
     void FormShow();
-    void ListBox1Click();
-    void Button1Click();
     void CBGClick();
     void CBZClick();
     void ETitel1Exit();
@@ -63,14 +61,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    // The selected printer, or the system's default.
-    void druckerEinrichten(QPrinter& p) const;
-    // Draws the pages onto the printer; false and a German message when it failed.
-    bool seitenDrucken(QPrinter& p, const Druckauswahl& a, const QString& wohin);
-
     Fensterkontext& k_;
     Druckdialogstart start_;
-    QString drucker_;  // chosen in ListBox1; empty: the default printer
 };
 
 }  // namespace verdalo

@@ -13,8 +13,10 @@ constexpr auto M = TextAusrichtung::Mitte;
 constexpr auto R = TextAusrichtung::Rechts;
 
 // Room a text leaves to its neighbour: half a printed date is about 75 wide, half a sign
-// 15, half of the bold "Haben" 55; 15 keeps two texts apart.
-constexpr int HalbesDatum = 75, HalbesZeichen = 15, HalbesHaben = 55, Abstand = 15;
+// 15, half of the bold "Soll/" 40 and of "Haben" 55; 15 keeps two texts apart.
+constexpr int HalbesDatum = 75, HalbesZeichen = 15, HalbesSoll = 40, HalbesHaben = 55, Abstand = 15;
+// Headings may shrink further than row texts: they are short and bold.
+constexpr double KopfAnteil = 0.6;
 
 std::string Anzeige(const auto& festerText) { return Cp1252ZuAnzeige(festerText.text()); }
 std::string Vorzeichen(const TBuchung& b) { return b.SollHaben == '+' ? "+" : "-"; }
@@ -48,9 +50,10 @@ void Druckseiten::kopfzeile() {
     if (w_.CBSeitenzahl) text(1800, 10, L, "Seite " + std::to_string(seite_));
 }
 
-void Druckseiten::kopfSpalte(int x, int d, TextAusrichtung ausr, const char* oben, const char* unten, int breite) {
-    if (oben) f_.textBegrenzt(x, -d, ausr, oben, breite);
-    if (unten) f_.textBegrenzt(x, -(d + 40), ausr, unten, breite);
+void Druckseiten::kopfSpalte(int x, int d, TextAusrichtung ausr, const char* oben, const char* unten,
+                             int breiteOben, int breiteUnten) {
+    if (oben) f_.textBegrenzt(x, -d, ausr, oben, breiteOben, KopfAnteil);
+    if (unten) f_.textBegrenzt(x, -(d + 40), ausr, unten, breiteUnten, KopfAnteil);
 }
 
 void Druckseiten::seitenkopf(const std::string& titel) {
@@ -67,20 +70,23 @@ void Druckseiten::seitenkopf(const std::string& titel) {
     if (s_.auszug) {
         // The two statement headings stand closer than "Auszugs-" is wide.
         const int breite = *s_.auszugsdatum - *s_.auszug - Abstand;
-        kopfSpalte(*s_.auszug, 200, M, "Auszugs-", "nummer", breite);
-        kopfSpalte(*s_.auszugsdatum, 200, M, "Auszugs-", "datum", breite);
+        kopfSpalte(*s_.auszug, 200, M, "Auszugs-", "nummer", breite, breite);
+        kopfSpalte(*s_.auszugsdatum, 200, M, "Auszugs-", "datum", breite, breite);
     }
-    kopfSpalte(s_.wertdatum, 200, M, "Wert-", "datum", Weit);
-    f_.textBegrenzt(s_.buchungsart - 25, -200, L, "Buchungs-", nachArt - (s_.buchungsart - 25) - Abstand);
+    kopfSpalte(s_.wertdatum, 200, M, "Wert-", "datum", Weit, Weit);
+    f_.textBegrenzt(s_.buchungsart - 25, -200, L, "Buchungs-", nachArt - (s_.buchungsart - 25) - Abstand, KopfAnteil);
     text(s_.buchungsart + 10, 240, L, "art");
-    if (s_.absender) kopfSpalte(*s_.absender, 200, L, "Empfänger/", "Absender", Weit);
-    if (s_.zweck) kopfSpalte(*s_.zweck, 200, L, nullptr, "Verwendungszweck", Weit);
-    if (s_.buchungsdatum)
-        kopfSpalte(*s_.buchungsdatum, 200, M, "Buchungs-", "datum",
-                   2 * (s_.vorzeichen - *s_.buchungsdatum - HalbesHaben) - Abstand);
-    kopfSpalte(s_.vorzeichen, 200, M, "Soll/", "Haben", Weit);
-    kopfSpalte(s_.betrag, 200, R, nullptr, "Betrag", Weit);
-    if (s_.kontostand) kopfSpalte(*s_.kontostand, 200, R, "Konto-", "stand", Weit);
+    if (s_.absender) kopfSpalte(*s_.absender, 200, L, "Empfänger/", "Absender", Weit, Weit);
+    if (s_.zweck) kopfSpalte(*s_.zweck, 200, L, nullptr, "Verwendungszweck", Weit, Weit);
+    if (s_.buchungsdatum) {
+        // Centred before the sign column: each line has room up to the half of its neighbour.
+        const int abstand = s_.vorzeichen - *s_.buchungsdatum;
+        kopfSpalte(*s_.buchungsdatum, 200, M, "Buchungs-", "datum", 2 * (abstand - HalbesSoll - Abstand / 2),
+                   2 * (abstand - HalbesHaben - Abstand / 2));
+    }
+    kopfSpalte(s_.vorzeichen, 200, M, "Soll/", "Haben", Weit, Weit);
+    kopfSpalte(s_.betrag, 200, R, nullptr, "Betrag", Weit, Weit);
+    if (s_.kontostand) kopfSpalte(*s_.kontostand, 200, R, "Konto-", "stand", Weit, Weit);
     f_.stift(2);
     regel(300);
     schrift(33);

@@ -41,7 +41,8 @@ public:
 private:
     // Two heading lines of one column, narrowed by the device where they would run into
     // the next column.
-    void kopfSpalte(int x, int d, TextAusrichtung ausr, const char* oben, const char* unten, int breite);
+    void kopfSpalte(int x, int d, TextAusrichtung ausr, const char* oben, const char* unten, int breiteOben,
+                    int breiteUnten);
 
     Druckflaeche& f_;
     const Druckauswahl& w_;

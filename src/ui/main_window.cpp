@@ -29,6 +29,7 @@
 #include "entry/startwert_dialog.h"
 #include "standing/monthly_window.h"
 #include "programm/sortierung_auf_zeit.h"
+#include "reports/auswert_fenster.h"
 #include "reports/drucker_dialog.h"
 #include "interest/zinsen_fenster.h"
 #include "ui/info_fenster.h"
@@ -423,6 +424,10 @@ void TMainForm::SBDatenDruckenClick() {
         SortierungAufZeit aufsteigend(k_.zustand, k_.umgebung, true, true);
         k_.fenster.modalZeigen(*neben_.drucken);
     });
+}
+
+void TMainForm::SBGrafikClick() {
+    if (neben_.auswerten && kontoOffen()) k_.fenster.modalZeigen(*neben_.auswerten);
 }
 
 void TMainForm::Optionen1Click() {

@@ -35,6 +35,7 @@ class TStartWertEingebenF;
 class TMonthlyF;
 class TDruckerDialogF;
 class TZinsenF;
+class TAuswertF;
 
 // The windows the main window opens; all are created once at start.
 struct Nebenfenster {
@@ -48,6 +49,7 @@ struct Nebenfenster {
     TMonthlyF* monthly = nullptr;
     TDruckerDialogF* drucken = nullptr;
     TZinsenF* zinsen = nullptr;
+    TAuswertF* auswerten = nullptr;
 };
 
 class TMainForm : public QMainWindow {
@@ -120,6 +122,7 @@ public slots:
     void StringGrid2TitelClick(int spalte);
     void SpeedButton1Click();        // interest
     void SBDatenDruckenClick();      // print dialog
+    void SBGrafikClick();            // evaluations
     void SBSumme2Click();
     void Optionen1Click();
     void ber1Click();

@@ -126,9 +126,8 @@ void TMainForm::menueAufbauen() {
     Drucken1->setShortcut(QKeySequence("Ctrl+P"));
     Kontodatenerfassenndern1 = datei->addAction("Kontodaten erfassen/ändern");
     SpaeterVerfuegbar(Kontodatenerfassenndern1);
-    Suchen1 = datei->addAction("Suchen und Auswerten");
+    Suchen1 = datei->addAction("Suchen und Auswerten", this, &TMainForm::SBGrafikClick);
     Suchen1->setShortcut(QKeySequence("Ctrl+F"));
-    SpaeterVerfuegbar(Suchen1);
     datei->addSeparator();
     Exit = datei->addAction("Programm &Beenden", this, &QWidget::close);
     // Ctrl+Q as on every Linux desktop; Ctrl+X as the program has always had it.
@@ -192,7 +191,8 @@ void TMainForm::werkzeugleisteAufbauen() {
     SBDatenDrucken->setToolTip("Buchungen drucken (Strg+P)");
     connect(SBDatenDrucken, &QPushButton::clicked, this, &TMainForm::SBDatenDruckenClick);
     SBGrafik = Knopf(Panel3, "Suchen", "SBGrafik");
-    SpaeterVerfuegbar(SBGrafik);
+    SBGrafik->setToolTip("Buchungen suchen und auswerten (Strg+F)");
+    connect(SBGrafik, &QPushButton::clicked, this, &TMainForm::SBGrafikClick);
     SBOptionen = Knopf(Panel3, "Zahlungsverkehr", "SBOptionen");
     SpaeterVerfuegbar(SBOptionen);
     PopupMenu3 = new QMenu(this);

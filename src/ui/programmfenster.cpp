@@ -8,6 +8,8 @@
 #include "platform/plattform.h"
 #include "programm/umgebung.h"
 #include "settings/optionen_dialog.h"
+#include "reports/auswert_drucken_dialog.h"
+#include "reports/auswert_fenster.h"
 #include "reports/drucker_dialog.h"
 #include "interest/zinsen_fenster.h"
 #include "settings/start_fenster.h"
@@ -37,6 +39,8 @@ Programmfenster::Programmfenster(Fensterkontext& kontext) {
     konten_ = std::make_unique<TKontenF>(kontext, haupt_.get());
     drucken_ = std::make_unique<TDruckerDialogF>(kontext, haupt_.get());
     zinsen_ = std::make_unique<TZinsenF>(kontext, haupt_.get());
+    auswertungDrucken_ = std::make_unique<TAuswertDruckenDialogF>(kontext, haupt_.get());
+    auswerten_ = std::make_unique<TAuswertF>(kontext, auswertungDrucken_.get(), haupt_.get());
 }
 
 Programmfenster::~Programmfenster() = default;
@@ -54,7 +58,9 @@ void Programmfenster::verbinden() {
                              .startwert = startwert_.get(),
                              .monthly = monthly_.get(),
                              .drucken = drucken_.get(),
-                             .zinsen = zinsen_.get()});
+                             .zinsen = zinsen_.get(),
+                             .auswerten = auswerten_.get()});
+    auswerten_->setHauptgitter(haupt_->Stringgrid1);
     zinsen_->setZinsknopf(haupt_->SpeedButton1);
 }
 
@@ -75,5 +81,7 @@ TMonthlyF& Programmfenster::monthly() const { return *monthly_; }
 TKontenF& Programmfenster::konten() const { return *konten_; }
 TDruckerDialogF& Programmfenster::drucken() const { return *drucken_; }
 TZinsenF& Programmfenster::zinsen() const { return *zinsen_; }
+TAuswertF& Programmfenster::auswerten() const { return *auswerten_; }
+TAuswertDruckenDialogF& Programmfenster::auswertungDrucken() const { return *auswertungDrucken_; }
 
 }  // namespace verdalo

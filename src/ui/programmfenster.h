@@ -21,6 +21,8 @@ class TMonthlyF;
 class TKontenF;
 class TDruckerDialogF;
 class TZinsenF;
+class TAuswertF;
+class TAuswertDruckenDialogF;
 class QtPlattform;
 
 class Programmfenster {
@@ -51,6 +53,8 @@ public:
     TKontenF& konten() const;
     TDruckerDialogF& drucken() const;
     TZinsenF& zinsen() const;
+    TAuswertF& auswerten() const;
+    TAuswertDruckenDialogF& auswertungDrucken() const;
 
 private:
     // In the order of creation; destroyed the other way round, the main window last.
@@ -67,6 +71,8 @@ private:
     std::unique_ptr<TKontenF> konten_;
     std::unique_ptr<TDruckerDialogF> drucken_;
     std::unique_ptr<TZinsenF> zinsen_;
+    std::unique_ptr<TAuswertDruckenDialogF> auswertungDrucken_;
+    std::unique_ptr<TAuswertF> auswerten_;
     bool verbunden_ = false;
 };
 

@@ -47,7 +47,7 @@ public:
         EXPECT_EQ(a, TextAusrichtung::Links) << t;
         texte.push_back({x, y, t, schrift_, -1});
     }
-    void textBegrenzt(int x, int y, TextAusrichtung a, const std::string& t, int breite) override {
+    void textBegrenzt(int x, int y, TextAusrichtung a, const std::string& t, int breite, double) override {
         text(x, y, a, t);
         texte.back().raum = breite;
     }

@@ -9,7 +9,9 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QLineEdit>
+#include <QPageSetupDialog>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -19,6 +21,7 @@
 
 #include "ledger/kontodatei.h"
 #include "reports/drucker_dialog.h"
+#include "reports/druckerwahl.h"
 #include "settings/einstellungen.h"
 #include "ui/main_window.h"
 #include "ui/programmfenster.h"
@@ -106,7 +109,7 @@ TEST_F(DruckerDialog, OkZeigtDieSeitenInDerVorschauUndMerktDieTitel) {
             w->updatePreview();
             seiten = w->pageCount();
         }
-        return QDialog::Rejected;
+        return QDialog::Accepted;  // the user printed from the preview
     });
     QTest::mouseClick(d->Button2, Qt::LeftButton);
     ASSERT_EQ(fenster.gezeigt.size(), 1u);
@@ -117,6 +120,33 @@ TEST_F(DruckerDialog, OkZeigtDieSeitenInDerVorschauUndMerktDieTitel) {
     ASSERT_TRUE(titel);
     EXPECT_EQ(titel->titel1, "Girokonto 2026");
     EXPECT_TRUE(t.plattform.fehler.empty());
+    EXPECT_TRUE(t.plattform.meldungen.empty());
+}
+
+TEST_F(DruckerDialog, VorschauOhneDruckenWirdGesagtUndDerDialogBleibt) {
+    auto d = Zeigen();
+    fenster.aktionen.push_back([](QDialog&) { return QDialog::Rejected; });
+    QTest::mouseClick(d->Button2, Qt::LeftButton);
+    ASSERT_EQ(t.plattform.meldungen.size(), 1u);
+    EXPECT_NE(t.plattform.meldungen[0].find("nichts gedruckt"), std::string::npos);
+    EXPECT_TRUE(d->isVisible());
+}
+
+TEST_F(DruckerDialog, DruckerEigenschaftenGeltenFuerDenNaechstenDruck) {
+    auto d = Zeigen();
+    fenster.aktionen.push_back([](QDialog& einrichten) {
+        dynamic_cast<QPageSetupDialog&>(einrichten).printer()->setPageOrientation(QPageLayout::Landscape);
+        return QDialog::Accepted;
+    });
+    QPageLayout::Orientation inDerVorschau = QPageLayout::Portrait;
+    fenster.aktionen.push_back([&](QDialog& v) {
+        inDerVorschau = dynamic_cast<QPrintPreviewDialog&>(v).printer()->pageLayout().orientation();
+        return QDialog::Accepted;
+    });
+    d->GBDrucker->Button1Click();
+    QTest::mouseClick(d->Button2, Qt::LeftButton);
+    EXPECT_EQ(fenster.gezeigt, (std::vector<QString>{"PrinterSetupDialog1", "Druckvorschau"}));
+    EXPECT_EQ(inDerVorschau, QPageLayout::Landscape);
 }
 
 TEST_F(DruckerDialog, AlsPdfSpeichernSchreibtDieSeiten) {

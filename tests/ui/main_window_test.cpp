@@ -273,12 +273,11 @@ TEST_F(Hauptfenster, BeendenMitBeschaedigtemEinstellungsspeicherMeldet347) {
 
 TEST_F(Hauptfenster, SpaeterFolgendeFunktionenSindGesperrtMitHinweis) {
     Starten();
-    for (QPushButton* b : {w->SBGrafik, w->SBOptionen}) {
-        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-        EXPECT_EQ(b->toolTip(), NochNichtVerfuegbar);
-    }
-    for (QAction* a : {w->Suchen1, w->Kontodatenerfassenndern1}) EXPECT_FALSE(a->isEnabled());
-    for (QPushButton* b : {w->SBLoeschen, w->SBNeu, w->SBDatenNeu, w->SBAendern, w->SBDatenBNeu2,
+    EXPECT_FALSE(w->SBOptionen->isEnabled());
+    EXPECT_EQ(w->SBOptionen->toolTip(), NochNichtVerfuegbar);
+    EXPECT_FALSE(w->Kontodatenerfassenndern1->isEnabled());
+    EXPECT_TRUE(w->Suchen1->isEnabled());
+    for (QPushButton* b : {w->SBGrafik, w->SBLoeschen, w->SBNeu, w->SBDatenNeu, w->SBAendern, w->SBDatenBNeu2,
                            w->SBDatenBearbeiten2, w->SBDatenVerschieben, w->SBDatenDrucken, w->SpeedButton1})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(w->Monthly1->isEnabled());
