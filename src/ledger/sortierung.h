@@ -15,8 +15,9 @@ struct Gruppengrenzen {
     std::size_t ErsterDauerauftrag = 0, LetzterDauerauftrag = 0;
 };
 
-// A plain selection sort at every level; its exchanges decide the order of equal keys,
-// which the program has always shown, so it is kept as it is.
+// Sorts at every level into exactly the slot order of a plain selection sort with exchange
+// (Part 1.3), whose exchanges decide the order of equal keys, which the program has always
+// shown. It computes that order in O(n log n) instead of running the quadratic procedure.
 Gruppengrenzen BuchungenSortieren(Kontobuch& k, const Einstellungen& e);
 
 }  // namespace verdalo

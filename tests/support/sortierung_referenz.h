@@ -1,0 +1,12 @@
+#pragma once
+// The booking sort as the program always did it: a plain selection sort with exchange at
+// every level (Part 1.3, quadratic). Kept in the tests as the reference whose slot order the
+// production sort (ledger/sortierung) has to reproduce exactly.
+
+#include "ledger/sortierung.h"
+
+namespace verdalo::test {
+
+Gruppengrenzen BuchungenSortierenReferenz(Kontobuch& k, const Einstellungen& e);
+
+}  // namespace verdalo::test
