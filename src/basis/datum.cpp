@@ -40,9 +40,12 @@ std::optional<Kalendertag> KalendertagVon(double datum) {
 std::string DatumText(double datum) {
     auto k = KalendertagVon(datum);
     if (!k) return {};
-    char puffer[16];
-    std::snprintf(puffer, sizeof puffer, "%02u.%02u.%04d", k->tag, k->monat, k->jahr);
-    return puffer;
+    // Printouts and grids write thousands of dates: no printf.
+    const auto ziffer = [](unsigned n) { return static_cast<char>('0' + n % 10); };
+    const auto jahr = static_cast<unsigned>(k->jahr);
+    return {ziffer(k->tag / 10), ziffer(k->tag),      '.',
+            ziffer(k->monat / 10), ziffer(k->monat),  '.',
+            ziffer(jahr / 1000), ziffer(jahr / 100),  ziffer(jahr / 10), ziffer(jahr)};
 }
 
 std::optional<double> DatumLesen(std::string_view text) {

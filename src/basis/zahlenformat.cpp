@@ -161,7 +161,37 @@ std::optional<std::int32_t> GanzzahlLesen(std::string_view text) {
     return static_cast<std::int32_t>(wert);
 }
 
+namespace {
+
+// Below a billion an amount has at most eleven digits in cents, so the general rounding
+// (its exact decimal digits, halves away from zero) can be done on the integer; printouts
+// write thousands of amounts.
+std::optional<std::string> CentText(std::int64_t betrag) {
+    if (betrag <= -10'000'000'000'000 || betrag >= 10'000'000'000'000) return std::nullopt;
+    const bool negativ = betrag < 0;
+    const std::int64_t betragOhne = negativ ? -betrag : betrag;
+    std::int64_t cent = betragOhne / 100 + (betragOhne % 100 >= 50 ? 1 : 0);
+    char puffer[32];
+    char* p = puffer + sizeof puffer;
+    *--p = static_cast<char>('0' + cent % 10);
+    *--p = static_cast<char>('0' + cent / 10 % 10);
+    *--p = ',';
+    std::int64_t ganz = cent / 100;
+    int stellen = 0;
+    do {
+        if (stellen > 0 && stellen % 3 == 0) *--p = '.';
+        *--p = static_cast<char>('0' + ganz % 10);
+        ganz /= 10;
+        ++stellen;
+    } while (ganz > 0);
+    if (negativ && cent > 0) *--p = '-';
+    return std::string(p, puffer + sizeof puffer);
+}
+
+}  // namespace
+
 std::string BasisBetragText(std::int64_t betrag, const Waehrungsangabe& w) {
+    if (auto text = CentText(betrag)) return *text + " " + w.waehrung;
     return ZahlFormatieren(static_cast<long double>(betrag) / 10000.0L) + " " + w.waehrung;
 }
 

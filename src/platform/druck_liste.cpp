@@ -1,5 +1,7 @@
 #include "platform/druck_liste.h"
 
+#include <charconv>
+
 #include "basis/zeichensatz.h"
 
 namespace verdalo {
@@ -7,6 +9,12 @@ namespace verdalo {
 namespace {
 // A TAB or line feed in a text would forge fields or commands.
 std::string Feld(const std::string& s) { return OhneSteuerzeichen(s); }
+
+void Zahl(std::string& ziel, int n) {
+    char puffer[16];
+    auto e = std::to_chars(puffer, puffer + sizeof puffer, n);
+    ziel.append(puffer, e.ptr);
+}
 }  // namespace
 
 void DruckListe::beginnen(const std::string& titel) {
@@ -35,7 +43,17 @@ void DruckListe::stift(int breite) {
 
 void DruckListe::text(int x, int y, TextAusrichtung a, const std::string& utf8) {
     const char* ausr = a == TextAusrichtung::Links ? "links" : a == TextAusrichtung::Mitte ? "mitte" : "rechts";
-    aus_ << "TEXT\t" << x << '\t' << y << '\t' << ausr << '\t' << Feld(utf8) << '\n';
+    // One write per line: a full printout has tens of thousands of them.
+    zeile_.assign("TEXT\t");
+    Zahl(zeile_, x);
+    zeile_ += '\t';
+    Zahl(zeile_, y);
+    zeile_ += '\t';
+    zeile_ += ausr;
+    zeile_ += '\t';
+    zeile_ += Feld(utf8);
+    zeile_ += '\n';
+    aus_.write(zeile_.data(), static_cast<std::streamsize>(zeile_.size()));
 }
 
 void DruckListe::linie(int x1, int y1, int x2, int y2) {

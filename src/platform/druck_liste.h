@@ -36,6 +36,7 @@ private:
     int seite_ = 0;
     std::optional<Druckschrift> schrift_;
     std::optional<int> stift_;
+    std::string zeile_;  // reused for every line
 };
 
 }  // namespace verdalo

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <random>
 #include <string>
+#include <vector>
 
+#include "basis/datum.h"
 #include "basis/zahlenformat.h"
 
 namespace verdalo {
@@ -87,6 +90,40 @@ TEST_F(DeutschesGebietsschema, ZahlenBehaltenIhreNachkommastellen) {
     EXPECT_EQ(ZahlFormatieren(123456789012.0L), "1,2345678901E+11");
     EXPECT_EQ(ZahlFest(1523.45L, 2), "1523,45");
     EXPECT_EQ(BetragAusEingabe(*ZahlLesen("25,50"), true, 1.95583), 498737);
+}
+
+}  // namespace
+}  // namespace verdalo
+
+namespace verdalo {
+namespace {
+
+// Amounts below a billion take a shortcut past the general rounding; it must write the
+// same text, halves and the sign of what rounds to zero included.
+TEST(Zahlenformat, BetragTextWieDieAllgemeineRundung) {
+    const Waehrungsangabe dm;
+    std::vector<std::int64_t> werte = {0, 100, -100, 9900, 100000, -123456700, 999999999999900, -999999999999900,
+                                       1000000000000000, -1000000000000000, 9999999999900, -9999999999900,
+                                       10000000000000, 12345678901200, 50, -50, 49, -49, -30, 149, 150, 195583,
+                                       9999999999950, -9999999999950, 9999999999949};
+    std::mt19937_64 zufall(20261213);
+    for (int i = 0; i < 20000; ++i) {
+        const auto stellen = static_cast<int>(zufall() % 16);
+        std::int64_t w = static_cast<std::int64_t>(zufall() % 10'000'000'000'000'000ull);
+        for (int s = stellen; s < 16; ++s) w /= 10;
+        werte.push_back((zufall() % 2 ? w : -w) * 100);
+        werte.push_back(zufall() % 2 ? w : -w);
+    }
+    for (std::int64_t w : werte)
+        ASSERT_EQ(BasisBetragText(w, dm), ZahlFormatieren(static_cast<long double>(w) / 10000.0L) + " DM") << w;
+}
+
+TEST(Datum, TextMitFuehrendenNullen) {
+    EXPECT_EQ(DatumText(DatumBilden(2026, 3, 7).value()), "07.03.2026");
+    EXPECT_EQ(DatumText(0), "30.12.1899");
+    EXPECT_EQ(DatumText(-693593.0), "01.01.0001");
+    EXPECT_EQ(DatumText(2958465.0), "31.12.9999");
+    EXPECT_EQ(DatumText(2958466.0), "");
 }
 
 }  // namespace
