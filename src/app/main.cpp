@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     QtFensterfuehrung fenster;
     Fensterkontext kontext{*zustand, umgebung, fenster};
 
-    // Every window is created once, in a fixed order, and lives until the end.
+    // The main window now, every other window when it is first needed; each lives to the end.
     std::unique_ptr<Programmfenster> programmfenster;
     try {
         programmfenster = std::make_unique<Programmfenster>(kontext);
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     TMainForm& haupt = programmfenster->haupt();
     haupt.FormShow();
     // "Beenden" in the start window: nothing was opened, nothing is shown.
-    if (programmfenster->start().beendet()) return 0;
+    if (programmfenster->imStartfensterBeendet()) return 0;
     haupt.show();
     // "verdalo KONTODATEI", as the file manager starts it for a double click on an account.
     const QStringList argumente = QApplication::arguments();

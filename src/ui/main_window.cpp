@@ -23,6 +23,7 @@
 #include "settings/einstellungen.h"
 #include "programm/einstellungen_zustand.h"
 #include "settings/optionen_dialog.h"
+#include "settings/passwort.h"
 #include "settings/start_fenster.h"
 #include "entry/daten_bearbeiten_dialog.h"
 #include "entry/daten_eingeben_dialog.h"
@@ -57,16 +58,26 @@ TMainForm::~TMainForm() {
     disconnect(fokusVerbindung_);
 }
 
-void TMainForm::setNebenfenster(const Nebenfenster& n) {
-    neben_ = n;
-    if (n.konten) connect(n.konten, &TKontenF::kontoOeffnen, this, &TMainForm::KontoAusVerzeichnisOeffnen);
-    if (n.optionen)
-        connect(n.optionen, &TOptionenF::EinstellungenGeaendert, this, &TMainForm::EinstellungenUebernommen);
-    // Every window that changes the table has the grids refilled.
-    if (n.eingeben) connect(n.eingeben, &TdatenEingebenF::TabellenGeaendert, this, &TMainForm::TabellenFuellen);
-    if (n.bearbeiten) connect(n.bearbeiten, &TDatenBearbeitenF::TabellenGeaendert, this, &TMainForm::TabellenFuellen);
-    if (n.startwert) connect(n.startwert, &TStartWertEingebenF::TabellenGeaendert, this, &TMainForm::TabellenFuellen);
-    if (n.monthly) connect(n.monthly, &TMonthlyF::TabellenGeaendert, this, &TMainForm::TabellenFuellen);
+void TMainForm::setNebenfenster(const Nebenfenster& n) { neben_ = n; }
+
+void TMainForm::anschliessen(TKontenF& f) {
+    connect(&f, &TKontenF::kontoOeffnen, this, &TMainForm::KontoAusVerzeichnisOeffnen);
+}
+void TMainForm::anschliessen(TOptionenF& f) {
+    connect(&f, &TOptionenF::EinstellungenGeaendert, this, &TMainForm::EinstellungenUebernommen);
+}
+// Every window that changes the table has the grids refilled.
+void TMainForm::anschliessen(TdatenEingebenF& f) {
+    connect(&f, &TdatenEingebenF::TabellenGeaendert, this, &TMainForm::TabellenFuellen);
+}
+void TMainForm::anschliessen(TDatenBearbeitenF& f) {
+    connect(&f, &TDatenBearbeitenF::TabellenGeaendert, this, &TMainForm::TabellenFuellen);
+}
+void TMainForm::anschliessen(TStartWertEingebenF& f) {
+    connect(&f, &TStartWertEingebenF::TabellenGeaendert, this, &TMainForm::TabellenFuellen);
+}
+void TMainForm::anschliessen(TMonthlyF& f) {
+    connect(&f, &TMonthlyF::TabellenGeaendert, this, &TMainForm::TabellenFuellen);
 }
 
 bool TMainForm::kontoOffen() const { return !GroupBox1->isHidden(); }
@@ -78,7 +89,8 @@ void TMainForm::FormShow() {
     const Fenstergroesse g = StartFenstergroesse(ProgrammStarten(z, u), {flaeche.width(), flaeche.height()});
     resize(g.breite, g.hoehe);
 
-    if (neben_.start) {
+    // A start window of no duration and without a password is not shown at all.
+    if (neben_.start && !StartfensterSofortSchliessen(z.einstellungen)) {
         k_.fenster.modalZeigen(*neben_.start);
         // "Beenden" in the start window: open nothing, write nothing, and end the program as
         // soon as its event loop runs (main() shows this window, unseen, before that).

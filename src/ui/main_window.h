@@ -19,6 +19,7 @@
 
 #include "ledger/buchungstabelle.h"
 #include "ledger/tabelleninhalt.h"
+#include "fenster/bei_bedarf.h"
 #include "fenster/fensterfuehrung.h"
 #include "programm/tabellensortierung.h"
 
@@ -37,19 +38,19 @@ class TDruckerDialogF;
 class TZinsenF;
 class TAuswertF;
 
-// The windows the main window opens; all are created once at start.
+// The windows the main window opens; each is built on first use and kept to the end.
 struct Nebenfenster {
-    TStartF* start = nullptr;
-    TOptionenF* optionen = nullptr;
-    TKontenF* konten = nullptr;
-    TInfoF* info = nullptr;
-    TdatenEingebenF* eingeben = nullptr;
-    TDatenBearbeitenF* bearbeiten = nullptr;
-    TStartWertEingebenF* startwert = nullptr;
-    TMonthlyF* monthly = nullptr;
-    TDruckerDialogF* drucken = nullptr;
-    TZinsenF* zinsen = nullptr;
-    TAuswertF* auswerten = nullptr;
+    Fensterzeiger<TStartF> start;
+    Fensterzeiger<TOptionenF> optionen;
+    Fensterzeiger<TKontenF> konten;
+    Fensterzeiger<TInfoF> info;
+    Fensterzeiger<TdatenEingebenF> eingeben;
+    Fensterzeiger<TDatenBearbeitenF> bearbeiten;
+    Fensterzeiger<TStartWertEingebenF> startwert;
+    Fensterzeiger<TMonthlyF> monthly;
+    Fensterzeiger<TDruckerDialogF> drucken;
+    Fensterzeiger<TZinsenF> zinsen;
+    Fensterzeiger<TAuswertF> auswerten;
 };
 
 class TMainForm : public QMainWindow {
@@ -60,6 +61,13 @@ public:
 
     // Windows created after the main window.
     void setNebenfenster(const Nebenfenster& n);
+    // The signals of a window that changes what the main window shows.
+    void anschliessen(TKontenF& f);
+    void anschliessen(TOptionenF& f);
+    void anschliessen(TdatenEingebenF& f);
+    void anschliessen(TDatenBearbeitenF& f);
+    void anschliessen(TStartWertEingebenF& f);
+    void anschliessen(TMonthlyF& f);
     // Start-up after all windows exist: settings, start window, directory, last account.
     void FormShow();
 

@@ -23,24 +23,46 @@
 
 namespace verdalo {
 
+template <typename T>
+std::unique_ptr<T> Programmfenster::angeschlossen(std::unique_ptr<T> fenster) const {
+    if (verbunden_) haupt_->anschliessen(*fenster);
+    return fenster;
+}
+
 Programmfenster::Programmfenster(Fensterkontext& kontext) {
     Plattform& plattform = kontext.umgebung.plattform;
     haupt_ = std::make_unique<TMainForm>(kontext);
-    hilfe_ = std::make_unique<Hilfefenster>(haupt_.get());
-    fehler_ = std::make_unique<TFehlerF>([&plattform](const std::string& thema) { plattform.hilfe(thema); },
-                                         haupt_.get());
-    info_ = std::make_unique<TInfoF>(haupt_.get());
-    start_ = std::make_unique<TStartF>(kontext, haupt_.get());
-    optionen_ = std::make_unique<TOptionenF>(kontext, haupt_.get());
-    startwert_ = std::make_unique<TStartWertEingebenF>(kontext, haupt_.get());
-    bearbeiten_ = std::make_unique<TDatenBearbeitenF>(kontext, haupt_.get());
-    eingeben_ = std::make_unique<TdatenEingebenF>(kontext, haupt_.get());
-    monthly_ = std::make_unique<TMonthlyF>(kontext, eingeben_.get(), bearbeiten_.get(), haupt_.get());
-    konten_ = std::make_unique<TKontenF>(kontext, haupt_.get());
-    drucken_ = std::make_unique<TDruckerDialogF>(kontext, haupt_.get());
-    zinsen_ = std::make_unique<TZinsenF>(kontext, haupt_.get());
-    auswertungDrucken_ = std::make_unique<TAuswertDruckenDialogF>(kontext, haupt_.get());
-    auswerten_ = std::make_unique<TAuswertF>(kontext, auswertungDrucken_.get(), haupt_.get());
+    QWidget* h = haupt_.get();
+    hilfe_ = BeiBedarf<Hilfefenster>([h] { return std::make_unique<Hilfefenster>(h); });
+    fehler_ = BeiBedarf<TFehlerF>([&plattform, h] {
+        return std::make_unique<TFehlerF>([&plattform](const std::string& thema) { plattform.hilfe(thema); }, h);
+    });
+    info_ = BeiBedarf<TInfoF>([h] { return std::make_unique<TInfoF>(h); });
+    start_ = BeiBedarf<TStartF>([&kontext, h] { return std::make_unique<TStartF>(kontext, h); });
+    optionen_ = BeiBedarf<TOptionenF>([this, &kontext, h] { return angeschlossen(std::make_unique<TOptionenF>(kontext, h)); });
+    startwert_ = BeiBedarf<TStartWertEingebenF>(
+        [this, &kontext, h] { return angeschlossen(std::make_unique<TStartWertEingebenF>(kontext, h)); });
+    bearbeiten_ = BeiBedarf<TDatenBearbeitenF>(
+        [this, &kontext, h] { return angeschlossen(std::make_unique<TDatenBearbeitenF>(kontext, h)); });
+    eingeben_ = BeiBedarf<TdatenEingebenF>(
+        [this, &kontext, h] { return angeschlossen(std::make_unique<TdatenEingebenF>(kontext, h)); });
+    monthly_ = BeiBedarf<TMonthlyF>([this, &kontext, h] {
+        return angeschlossen(std::make_unique<TMonthlyF>(kontext, eingeben_.get(), bearbeiten_.get(), h));
+    });
+    konten_ = BeiBedarf<TKontenF>([this, &kontext, h] { return angeschlossen(std::make_unique<TKontenF>(kontext, h)); });
+    drucken_ = BeiBedarf<TDruckerDialogF>([&kontext, h] { return std::make_unique<TDruckerDialogF>(kontext, h); });
+    zinsen_ = BeiBedarf<TZinsenF>([this, &kontext, h] {
+        auto z = std::make_unique<TZinsenF>(kontext, h);
+        z->setZinsknopf(haupt_->SpeedButton1);
+        return z;
+    });
+    auswertungDrucken_ = BeiBedarf<TAuswertDruckenDialogF>(
+        [&kontext, h] { return std::make_unique<TAuswertDruckenDialogF>(kontext, h); });
+    auswerten_ = BeiBedarf<TAuswertF>([this, &kontext, h] {
+        auto a = std::make_unique<TAuswertF>(kontext, auswertungDrucken_.get(), h);
+        a->setHauptgitter(haupt_->Stringgrid1);
+        return a;
+    });
 }
 
 Programmfenster::~Programmfenster() = default;
@@ -49,24 +71,31 @@ void Programmfenster::verbinden() {
     // A second time would connect every signal twice.
     if (verbunden_) return;
     verbunden_ = true;
-    haupt_->setNebenfenster({.start = start_.get(),
-                             .optionen = optionen_.get(),
-                             .konten = konten_.get(),
-                             .info = info_.get(),
-                             .eingeben = eingeben_.get(),
-                             .bearbeiten = bearbeiten_.get(),
-                             .startwert = startwert_.get(),
-                             .monthly = monthly_.get(),
-                             .drucken = drucken_.get(),
-                             .zinsen = zinsen_.get(),
-                             .auswerten = auswerten_.get()});
-    auswerten_->setHauptgitter(haupt_->Stringgrid1);
-    zinsen_->setZinsknopf(haupt_->SpeedButton1);
+    // Windows a test built before are connected now, the others when they are built.
+    if (optionen_.erstellt()) haupt_->anschliessen(*optionen_);
+    if (startwert_.erstellt()) haupt_->anschliessen(*startwert_);
+    if (bearbeiten_.erstellt()) haupt_->anschliessen(*bearbeiten_);
+    if (eingeben_.erstellt()) haupt_->anschliessen(*eingeben_);
+    if (monthly_.erstellt()) haupt_->anschliessen(*monthly_);
+    if (konten_.erstellt()) haupt_->anschliessen(*konten_);
+    haupt_->setNebenfenster({.start = &start_,
+                             .optionen = &optionen_,
+                             .konten = &konten_,
+                             .info = &info_,
+                             .eingeben = &eingeben_,
+                             .bearbeiten = &bearbeiten_,
+                             .startwert = &startwert_,
+                             .monthly = &monthly_,
+                             .drucken = &drucken_,
+                             .zinsen = &zinsen_,
+                             .auswerten = &auswerten_});
 }
 
 void Programmfenster::plattformVerbinden(QtPlattform& plattform) const {
-    plattform.setzen(haupt_.get(), fehler_.get(), hilfe_.get());
+    plattform.setzen(haupt_.get(), [this] { return fehler_.get(); }, [this] { return hilfe_.get(); });
 }
+
+bool Programmfenster::imStartfensterBeendet() const { return start_.erstellt() && start_->beendet(); }
 
 TMainForm& Programmfenster::haupt() const { return *haupt_; }
 Hilfefenster& Programmfenster::hilfe() const { return *hilfe_; }

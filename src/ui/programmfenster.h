@@ -1,9 +1,10 @@
 #pragma once
-// Programmfenster: every window of the program, created once in a fixed order and kept
-// until the end, and the connections between them.
+// Programmfenster: every window of the program, each built the first time it is needed and
+// kept until the end, and the connections between them.
 
 #include <memory>
 
+#include "fenster/bei_bedarf.h"
 #include "fenster/fensterfuehrung.h"
 
 namespace verdalo {
@@ -56,23 +57,31 @@ public:
     TAuswertF& auswerten() const;
     TAuswertDruckenDialogF& auswertungDrucken() const;
 
+    // "Beenden" in the start window; false when it was never shown.
+    bool imStartfensterBeendet() const;
+
 private:
-    // In the order of creation; destroyed the other way round, the main window last.
+    // A window built after verbinden() is connected to the main window at once.
+    template <typename T>
+    std::unique_ptr<T> angeschlossen(std::unique_ptr<T> fenster) const;
+
+    // Built on first use; destroyed in the reverse order of this list, the main window last,
+    // so a window never outlives one it points to.
     std::unique_ptr<TMainForm> haupt_;
-    std::unique_ptr<Hilfefenster> hilfe_;
-    std::unique_ptr<TFehlerF> fehler_;
-    std::unique_ptr<TInfoF> info_;
-    std::unique_ptr<TStartF> start_;
-    std::unique_ptr<TOptionenF> optionen_;
-    std::unique_ptr<TStartWertEingebenF> startwert_;
-    std::unique_ptr<TDatenBearbeitenF> bearbeiten_;
-    std::unique_ptr<TdatenEingebenF> eingeben_;
-    std::unique_ptr<TMonthlyF> monthly_;
-    std::unique_ptr<TKontenF> konten_;
-    std::unique_ptr<TDruckerDialogF> drucken_;
-    std::unique_ptr<TZinsenF> zinsen_;
-    std::unique_ptr<TAuswertDruckenDialogF> auswertungDrucken_;
-    std::unique_ptr<TAuswertF> auswerten_;
+    mutable BeiBedarf<Hilfefenster> hilfe_;
+    mutable BeiBedarf<TFehlerF> fehler_;
+    mutable BeiBedarf<TInfoF> info_;
+    mutable BeiBedarf<TStartF> start_;
+    mutable BeiBedarf<TOptionenF> optionen_;
+    mutable BeiBedarf<TStartWertEingebenF> startwert_;
+    mutable BeiBedarf<TDatenBearbeitenF> bearbeiten_;
+    mutable BeiBedarf<TdatenEingebenF> eingeben_;
+    mutable BeiBedarf<TMonthlyF> monthly_;
+    mutable BeiBedarf<TKontenF> konten_;
+    mutable BeiBedarf<TDruckerDialogF> drucken_;
+    mutable BeiBedarf<TZinsenF> zinsen_;
+    mutable BeiBedarf<TAuswertDruckenDialogF> auswertungDrucken_;
+    mutable BeiBedarf<TAuswertF> auswerten_;
     bool verbunden_ = false;
 };
 

@@ -24,21 +24,23 @@ QWidget* QtPlattform::eltern() const {
     return haupt_;
 }
 
-void QtPlattform::setzen(QWidget* hauptfenster, TFehlerF* fehlerDialog, Hilfefenster* hilfe) {
+void QtPlattform::setzen(QWidget* hauptfenster, std::function<TFehlerF*()> fehlerDialog,
+                         std::function<Hilfefenster*()> hilfe) {
     haupt_ = hauptfenster;
-    fehler_ = fehlerDialog;
-    hilfe_ = hilfe;
+    fehler_ = std::move(fehlerDialog);
+    hilfe_ = std::move(hilfe);
 }
 
 void QtPlattform::fehlerDialog(int nummer, const std::string& text) {
-    if (!fehler_) {
+    TFehlerF* dialog = fehler_ ? fehler_() : nullptr;
+    if (!dialog) {
         // Before the windows exist the message must still reach the user.
         QMessageBox::critical(eltern(), "Fehlermeldung",
                               QString("Fehlernummer: %1\n\n%2").arg(QString::number(nummer), QText(text)));
         return;
     }
-    fehler_->anzeigen(nummer, QText(text));
-    fehler_->exec();
+    dialog->anzeigen(nummer, QText(text));
+    dialog->exec();
 }
 
 bool QtPlattform::warnfrage(const std::string& text) {
@@ -75,18 +77,19 @@ std::optional<std::string> QtPlattform::speichernDialog(const DateiDialog& d) {
 }
 
 void QtPlattform::hilfe(const std::string& thema) {
-    if (!hilfe_) return;
-    hilfe_->themaZeigen(QText(thema));
+    Hilfefenster* fenster = hilfe_ ? hilfe_() : nullptr;
+    if (!fenster) return;
+    fenster->themaZeigen(QText(thema));
     QWidget* modal = QApplication::activeModalWidget();
-    const Qt::WindowModality noetig = modal && modal != hilfe_ ? Qt::ApplicationModal : Qt::NonModal;
-    if (hilfe_->windowModality() != noetig) {
+    const Qt::WindowModality noetig = modal && modal != fenster ? Qt::ApplicationModal : Qt::NonModal;
+    if (fenster->windowModality() != noetig) {
         // Modality can only change while the window is hidden.
-        hilfe_->hide();
-        hilfe_->setWindowModality(noetig);
+        fenster->hide();
+        fenster->setWindowModality(noetig);
     }
-    hilfe_->show();
-    hilfe_->raise();
-    hilfe_->activateWindow();
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
 }
 
 QString QtPlattform::QtFilter(const std::string& filter) {

@@ -3,6 +3,7 @@
 // and the help window.
 
 #include <QPointer>
+#include <functional>
 #include <QWidget>
 
 #include "platform/plattform.h"
@@ -17,7 +18,8 @@ class QtPlattform final : public Plattform {
 public:
     QtPlattform() = default;
     // Windows used by the platform; set once they exist.
-    void setzen(QWidget* hauptfenster, TFehlerF* fehlerDialog, Hilfefenster* hilfe);
+    // The error dialog and the help window are built when first asked for.
+    void setzen(QWidget* hauptfenster, std::function<TFehlerF*()> fehlerDialog, std::function<Hilfefenster*()> hilfe);
 
     void fehlerDialog(int nummer, const std::string& text) override;
     bool warnfrage(const std::string& text) override;
@@ -38,8 +40,8 @@ private:
     QWidget* eltern() const;
 
     QPointer<QWidget> haupt_;
-    QPointer<TFehlerF> fehler_;
-    QPointer<Hilfefenster> hilfe_;
+    std::function<TFehlerF*()> fehler_;
+    std::function<Hilfefenster*()> hilfe_;
 };
 
 }  // namespace verdalo

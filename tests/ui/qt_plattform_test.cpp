@@ -46,7 +46,7 @@ TEST(QtPlattform, StandardEndungNurOhneEigeneEndung) {
 TEST(QtPlattform, HilfeZeigtDasThemaUndIstUeberEinemModalenDialogBedienbar) {
     Hilfefenster hilfe;
     QtPlattform p;
-    p.setzen(nullptr, nullptr, &hilfe);
+    p.setzen(nullptr, nullptr, [&hilfe] { return &hilfe; });
 
     p.hilfe("ZinsB");
     EXPECT_TRUE(hilfe.isVisible());
