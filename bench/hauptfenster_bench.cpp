@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "ledger/kontodatei.h"
+#include "volles_konto.h"
 #include "settings/einstellungen.h"
 #include "support/test_fensterfuehrung.h"
 #include "support/testumgebung.h"
@@ -22,19 +22,7 @@ void HauptfensterKontoOeffnen(benchmark::State& state) {
     Testumgebung t;
     TestFensterfuehrung fenster;
     Fensterkontext kontext{t.zustand, t.umgebung, fenster};
-    const std::string datei = t.verzeichnis.datei("voll.vrd");
-    {
-        Programmzustand z;
-        std::vector<TBuchung> saetze;
-        saetze.push_back(Satz(SatzStartwert, DatumStartwert, 10000000, '+', 1960, 1));
-        for (int i = 1; i < 2500; ++i)
-            saetze.push_back(Satz(i % 10 == 0 ? SatzGeplant : SatzGetaetigt, Tag(2000, 1, 1) + (i * 7919) % 9000,
-                                  1000 + i * 37, i % 3 ? '-' : '+', static_cast<std::uint16_t>(2000 + i % 25),
-                                  static_cast<std::uint16_t>(1 + i % 40), "Empfänger " + std::to_string(i % 50),
-                                  "Verwendungszweck Nummer " + std::to_string(i), "\xDC" "B"));
-        TabelleSetzen(z, saetze);
-        KontodateiSpeichern(z, datei);
-    }
+    const std::string datei = bench::VollesKontoSchreiben(t);
     Programmfenster programmfenster(kontext);
     programmfenster.verbinden();
     TMainForm& w = programmfenster.haupt();

@@ -47,6 +47,8 @@ std::unique_ptr<Befehl> BanksucheBefehl();
 std::unique_ptr<Befehl> BuchenBefehl();
 std::unique_ptr<Befehl> DruckenBefehl();
 std::unique_ptr<Befehl> AuswertungDruckenBefehl();
+std::unique_ptr<Befehl> FormularBefehl();
+std::unique_ptr<Befehl> KontodatenBefehl();
 std::unique_ptr<Befehl> KonvertierenBefehl();
 std::unique_ptr<Befehl> RegistryBefehl();
 std::unique_ptr<Befehl> SuchenBefehl();

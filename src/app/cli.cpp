@@ -24,6 +24,8 @@ std::vector<std::unique_ptr<Befehl>> AlleBefehle() {
     b.push_back(BuchenBefehl());
     b.push_back(DruckenBefehl());
     b.push_back(AuswertungDruckenBefehl());
+    b.push_back(FormularBefehl());
+    b.push_back(KontodatenBefehl());
     b.push_back(KonvertierenBefehl());
     b.push_back(RegistryBefehl());
     b.push_back(SuchenBefehl());

@@ -2,9 +2,9 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QHash>
 #include <QScrollBar>
 #include <algorithm>
+#include <array>
 
 #include "fenster/qtext.h"
 #include "programm/fenstermasse.h"
@@ -73,15 +73,33 @@ std::vector<int> Inhaltsbreiten(const TImpStringgrid& grid, const GridInhalt& in
         if (c < mitPfeil.size() && mitPfeil[c]) breite += grid.SortierpfeilBreite();
         // A free text may be cut in its cell; the user widens its column when needed.
         if (!SpalteDehnbar(s.titel)) {
-            // Many cells repeat (dates, signs, types): each text is measured once.
-            QHash<QString, bool> gesehen;
+            // Thousands of amounts and dates: shaping each one took most of opening an
+            // account. Their Latin-1 characters are added up from a table of advances, and
+            // the widest one is shaped once to be exact.
+            std::array<int, 256> vorschub{};
+            vorschub.fill(-1);
+            int breitesteSumme = -1;
+            QString breitester;
             for (std::size_t r = 1; r < inhalt.zeilen.size(); ++r) {
                 if (c >= inhalt.zeilen[r].size() || inhalt.zeilen[r][c].empty()) continue;
                 const QString text = QText(inhalt.zeilen[r][c]);
-                if (gesehen.contains(text)) continue;
-                gesehen.insert(text, true);
-                breite = std::max(breite, fm.horizontalAdvance(text) + zugabe);
+                int summe = 0;
+                for (QChar z : text) {
+                    const char16_t u = z.unicode();
+                    if (u >= 256) {
+                        summe = fm.horizontalAdvance(text);
+                        break;
+                    }
+                    if (vorschub[u] < 0) vorschub[u] = fm.horizontalAdvance(z);
+                    summe += vorschub[u];
+                }
+                if (summe > breitesteSumme) {
+                    breitesteSumme = summe;
+                    breitester = text;
+                }
             }
+            if (breitesteSumme >= 0)
+                breite = std::max(breite, std::max(breitesteSumme, fm.horizontalAdvance(breitester)) + zugabe);
         }
         breiten.push_back(breite);
     }

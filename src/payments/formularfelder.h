@@ -41,6 +41,8 @@ struct Verrechnungsscheckfelder {
     std::string EEmpfaenger4;
     std::string EOrt;
     std::string EDatum;
+
+    friend bool operator==(const Verrechnungsscheckfelder&, const Verrechnungsscheckfelder&) = default;
 };
 
 struct Euroscheckfelder {
@@ -49,6 +51,20 @@ struct Euroscheckfelder {
     std::string EEmpfaengerE;
     std::string EOrtE;
     std::string EDatumE;
+
+    friend bool operator==(const Euroscheckfelder&, const Euroscheckfelder&) = default;
+};
+
+// The tab "Kontodaten": the holder data of the open account as the window shows them.
+struct Kontodatenfelder {
+    std::string EKontoinhaber;
+    std::string EKontonummer;
+    std::string EBankleitzahl;
+    std::string EInstitut;
+    std::string EeigenerOrt;
+    std::string EKontobezeichnung;
+
+    friend bool operator==(const Kontodatenfelder&, const Kontodatenfelder&) = default;
 };
 
 }  // namespace verdalo

@@ -309,6 +309,25 @@ Speicherergebnis KontoEinstellungenSchreiben(const Einstellungen& e, const std::
     }
 }
 
+Speicherergebnis KontoinhaberSchreiben(const Einstellungen& e, const std::string& kontodatei, Registry& r) {
+    try {
+        const std::string konto = KontoSchluessel(kontodatei);
+        Registry::Transaktion t(r);
+        Schreiber k(r, konto);
+        k.text("Kontoinhaber", e.Kontoinhaber);
+        k.text("Kontonummer", e.Kontonummer);
+        k.text("Bankleitzahl", e.Bankleitzahl);
+        k.text("Institut", e.Institut);
+        k.text("Kontobezeichnung", e.Kontobezeichnung);
+        Schreiber g(r, HauptSchluessel);
+        g.text("AusstellOrt", e.AusstellOrt);
+        t.bestaetigen();
+        return {};
+    } catch (const RegistryFehler& f) {
+        return Fehlschlag(f);
+    }
+}
+
 Speicherergebnis DateiSchreiben(const std::string& kontodatei, Registry& r) {
     try {
         r.schreiben(HauptSchluessel, "Datei", Registrywert::Zeichenkette(kontodatei));

@@ -101,6 +101,10 @@ void KontoEinstellungenLesen(Einstellungen& e, const std::string& kontodatei, Re
 Speicherergebnis GlobaleEinstellungenSchreiben(const Einstellungen& e, const std::string& kontodatei, Registry& r);
 // The per-account values; false when the account key cannot be written.
 Speicherergebnis KontoEinstellungenSchreiben(const Einstellungen& e, const std::string& kontodatei, Registry& r);
+// The account holder data alone: Kontoinhaber, Kontonummer, Bankleitzahl, Institut and
+// Kontobezeichnung under the key of `kontodatei`, AusstellOrt in the program key, all in one
+// transaction; false (nothing written) when that fails.
+Speicherergebnis KontoinhaberSchreiben(const Einstellungen& e, const std::string& kontodatei, Registry& r);
 // Only "Datei"; false when that fails.
 Speicherergebnis DateiSchreiben(const std::string& kontodatei, Registry& r);
 // Only the password, "Passworthash" and "Tabellenformat" together; false when that fails.
