@@ -30,7 +30,7 @@
 #include "ui/konten_fenster.h"
 #include "ui/main_window.h"
 #include "ui/programmfenster.h"
-#include "volles_konto.h"
+#include "offenes_hauptfenster.h"
 #include "widgets/imp_stringgrid.h"
 
 namespace verdalo {
@@ -38,17 +38,8 @@ namespace {
 
 using namespace test;
 
-struct Umfeld {
-    Testumgebung t;
-    TestFensterfuehrung fenster;
-    Fensterkontext kontext{t.zustand, t.umgebung, fenster};
-    std::string datei = bench::VollesKontoSchreiben(t);
-    Umfeld() {
-        t.registry.schreiben(KontoSchluessel(datei), "LM", Registrywert::Double(Tag(2026, 12, 12)));
-        t.registry.schreiben(HauptSchluessel, "Datei", Registrywert::Zeichenkette(datei));
-        t.registry.schreiben(HauptSchluessel, "StartB", Registrywert::Zahl(0));
-    }
-};
+using bench::OffenesHauptfenster;
+using bench::Umfeld;
 
 template <typename Fenster, typename... Mehr>
 void Bauen(benchmark::State& state) {
@@ -114,17 +105,6 @@ void Sortieren(benchmark::State& state) {
     }
 }
 BENCHMARK(Sortieren)->Name("Start_Sortieren")->Unit(benchmark::kMillisecond);
-
-// The main window with the full account open, as start-up leaves it.
-struct OffenesHauptfenster : Umfeld {
-    Programmfenster programm{kontext};
-    TMainForm& w = programm.haupt();
-    OffenesHauptfenster() {
-        programm.verbinden();
-        w.FormShow();
-        w.resize(1280, 1000);
-    }
-};
 
 void TabellenInhalt(benchmark::State& state) {
     OffenesHauptfenster h;

@@ -1,9 +1,9 @@
 #include <sstream>
 
 #include "app/befehl.h"
+#include "app/druckausgabe.h"
 #include "app/konsolen_plattform.h"
 #include "basis/datum.h"
-#include "platform/druck_liste.h"
 #include "programm/buchungen_drucken.h"
 #include "programm/konto_oeffnen.h"
 #include "programm/programmzustand.h"
@@ -14,7 +14,7 @@ namespace verdalo {
 namespace {
 
 struct Druckangaben {
-    bool liste = false;
+    Druckausgabe ausgabe;
     std::optional<double> von, bis;
     std::string nur;
     std::vector<std::string> ohne;
@@ -35,11 +35,8 @@ Druckangaben Zerlegen(const std::vector<std::string>& w) {
             if (i + 1 >= w.size()) throw Bedienfehler("Die Option " + o + " erwartet einen Wert.");
             return w[++i];
         };
-        if (o == "--liste") a.liste = true;
-        else if (o == "--pdf")
-            throw Bedienfehler("verdalo-cli schreibt kein PDF; ein PDF erzeugt das Programm über „Drucken“ "
-                               "und „Als PDF speichern ...“. Hier gibt es die Zeichenliste mit --liste.");
-        else if (o == "--von") a.von = DatumOption(o, wert());
+        if (DruckausgabeOption(w, i, a.ausgabe)) continue;
+        if (o == "--von") a.von = DatumOption(o, wert());
         else if (o == "--bis") a.bis = DatumOption(o, wert());
         else if (o == "--nur") {
             a.nur = wert();
@@ -53,7 +50,7 @@ Druckangaben Zerlegen(const std::vector<std::string>& w) {
         else if (o == "--ohne-seitenzahl") a.ohneSeitenzahl = true;
         else throw Bedienfehler("Unbekannte Option „" + o + "“ für drucken. Hilfe: verdalo-cli --help");
     }
-    if (!a.liste) throw Bedienfehler("drucken erwartet --liste.");
+    DruckausgabePruefen(a.ausgabe, "drucken");
     return a;
 }
 
@@ -74,16 +71,18 @@ class Drucken final : public Befehl {
 public:
     std::string name() const override { return "drucken"; }
     std::string hilfe() const override {
-        return "  drucken KONTODATEI --liste [--von TT.MM.JJJJ] [--bis TT.MM.JJJJ] [--nur getaetigte|geplante]\n"
-               "          [--ohne SPALTE,...] [--eur] [--ohne-dateiname] [--ohne-seitenzahl]\n"
-               "      Druckt die Buchungstabellen wie der Dialog „Daten Drucken ...“ und gibt die Seiten als\n"
-               "      Zeichenliste aus (ein Befehl je Zeile, Maße in 0,1 mm). SPALTE: auszugsdaten, absender,\n"
-               "      zweck, buchungsdatum, kontostand. Ohne --von/--bis: alle Wertdaten der Buchungen.\n"
-               "      Ein PDF oder einen Ausdruck auf Papier erzeugt das Programm über „Drucken“.\n";
+        return "  drucken KONTODATEI (--pdf DATEI | --liste) [--von TT.MM.JJJJ] [--bis TT.MM.JJJJ]\n"
+               "          [--nur getaetigte|geplante] [--ohne SPALTE,...] [--eur] [--ohne-dateiname]\n"
+               "          [--ohne-seitenzahl]\n"
+               "      Druckt die Buchungstabellen wie der Dialog „Daten Drucken ...“: mit --pdf in eine\n"
+               "      PDF-Datei (A4 hoch; eine vorhandene Datei wird nur ersetzt, wenn sie ein PDF ist),\n"
+               "      mit --liste als Zeichenliste auf die Standardausgabe (ein Befehl je Zeile, Maße in\n"
+               "      0,1 mm). SPALTE: auszugsdaten, absender, zweck, buchungsdatum, kontostand.\n"
+               "      Ohne --von/--bis: alle Wertdaten der Buchungen.\n";
     }
     int ausfuehren(const std::vector<std::string>& w, CliKontext& k) override {
         if (w.size() < 2 || w[1].starts_with("--"))
-            throw Bedienfehler("Aufruf: verdalo-cli drucken KONTODATEI --liste [Optionen]");
+            throw Bedienfehler("Aufruf: verdalo-cli drucken KONTODATEI (--pdf DATEI | --liste) [Optionen]");
         const Druckangaben d = Zerlegen(w);
         ProgrammpfadMerken(k.zustand, k.umgebung);
         auto anzeige = BekanntesKontoOeffnen(k.zustand, k.umgebung, w[1]);
@@ -101,8 +100,10 @@ public:
         a.RBEUR = d.eur;
         a.CBDateiname = !d.ohneDateiname;
         a.CBSeitenzahl = !d.ohneSeitenzahl;
-        DruckListe liste(k.aus);
-        if (!DruckdialogOk(k.zustand, k.umgebung, a, start, liste)) return 1;
+        const bool gedruckt = DruckAusgeben(d.ausgabe, k.aus, [&](Druckflaeche& f) {
+            return DruckdialogOk(k.zustand, k.umgebung, a, start, f);
+        });
+        if (!gedruckt) return 1;
         return k.plattform.gescheitert() ? 1 : 0;
     }
 };

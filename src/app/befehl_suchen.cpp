@@ -1,9 +1,9 @@
 #include <sstream>
 
 #include "app/befehl.h"
+#include "app/druckausgabe.h"
 #include "app/konsolen_plattform.h"
 #include "app/tabellen_ausgabe.h"
-#include "platform/druck_liste.h"
 #include "programm/auswertung_ausfuehren.h"
 #include "programm/konto_oeffnen.h"
 #include "programm/programmzustand.h"
@@ -15,7 +15,7 @@ namespace {
 // What both evaluation commands take: the account, the term, the mode and the fields.
 struct Suchangaben {
     Suchauswahl suche;
-    bool liste = false;
+    Druckausgabe ausgabe;
     bool eur = false;
 };
 
@@ -41,18 +41,15 @@ Suchangaben Zerlegen(const std::vector<std::string>& w, bool druck) {
                 else if (feld == "zweck") a.suche.CBVerwendung = true;
                 else throw Bedienfehler("Unbekanntes Feld „" + feld + "“ für --felder (art, empfaenger, zweck).");
             }
-        } else if (druck && o == "--liste") {
-            a.liste = true;
+        } else if (druck && DruckausgabeOption(w, i, a.ausgabe)) {
+            // --pdf DATEI or --liste, taken
         } else if (druck && o == "--eur") {
             a.eur = true;
-        } else if (druck && o == "--pdf") {
-            throw Bedienfehler("verdalo-cli schreibt kein PDF; ein PDF erzeugt das Programm über „Drucken“ "
-                               "und „Als PDF speichern ...“. Hier gibt es die Zeichenliste mit --liste.");
         } else {
             throw Bedienfehler("Unbekannte Option „" + o + "“ für " + befehl + ". Hilfe: verdalo-cli --help");
         }
     }
-    if (druck && !a.liste) throw Bedienfehler(befehl + " erwartet --liste.");
+    if (druck) DruckausgabePruefen(a.ausgabe, befehl);
     return a;
 }
 
@@ -79,9 +76,9 @@ class Auswertungsdruck final : public Befehl {
 public:
     std::string name() const override { return "auswertung-drucken"; }
     std::string hilfe() const override {
-        return "  auswertung-drucken KONTODATEI BEGRIFF [--exakt] [--felder ...] --liste [--eur]\n"
-               "      Druckt die Auswertung wie der Dialog „Drucken einer erstellten Auswertung“ und\n"
-               "      gibt die Seiten als Zeichenliste aus.\n";
+        return "  auswertung-drucken KONTODATEI BEGRIFF [--exakt] [--felder ...] (--pdf DATEI | --liste) [--eur]\n"
+               "      Druckt die Auswertung wie der Dialog „Drucken einer erstellten Auswertung“, mit --pdf\n"
+               "      in eine PDF-Datei, mit --liste als Zeichenliste (wie bei drucken).\n";
     }
     int ausfuehren(const std::vector<std::string>& w, CliKontext& k) override {
         const Suchangaben a = Zerlegen(w, true);
@@ -90,8 +87,10 @@ public:
         Auswertungsdruckwahl wahl;
         AuswertungsdruckVorbereiten(k.zustand, k.umgebung, wahl);
         wahl.RBEUR = a.eur;
-        DruckListe liste(k.aus);
-        if (!AuswertungsdruckOk(k.zustand, k.umgebung, a.suche, wahl, liste)) return 1;
+        const bool gedruckt = DruckAusgeben(a.ausgabe, k.aus, [&](Druckflaeche& f) {
+            return AuswertungsdruckOk(k.zustand, k.umgebung, a.suche, wahl, f);
+        });
+        if (!gedruckt) return 1;
         return k.plattform.gescheitert() ? 1 : 0;
     }
 };
