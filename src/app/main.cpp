@@ -16,6 +16,7 @@
 #include "platform/pfade.h"
 #include "platform/registry.h"
 #include "platform/uhr.h"
+#include "fenster/erstes_bild.h"
 #include "fenster/fensterfuehrung.h"
 #include "fenster/qtext.h"
 #include "settings/start_fenster.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
     haupt.FormShow();
     // "Beenden" in the start window: nothing was opened, nothing is shown.
     if (programmfenster->imStartfensterBeendet()) return 0;
+    ErstesBildMelden(haupt);
     haupt.show();
     // "verdalo KONTODATEI", as the file manager starts it for a double click on an account.
     const QStringList argumente = QApplication::arguments();

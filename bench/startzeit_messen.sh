@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Start-up from process start to the first painted frame, and private memory at that
+# moment: verdalo with a full account (2500 bookings) against an empty Qt main window,
+# each run RUNS times in turn on one Xvfb display, medians printed.
+# Usage: bench/startzeit_messen.sh BUILD [RUNS]   (BUILD: a release build folder)
+set -euo pipefail
+BUILD=$(realpath "${1:?Aufruf: startzeit_messen.sh BUILD [RUNS]}")
+RUNS=${2:-10}
+arbeit=$(mktemp -d)
+trap 'kill "${xvfb:-0}" 2>/dev/null || true; rm -rf "$arbeit"' EXIT
+
+export VERDALO_HOME=$arbeit/home QT_XCB_GL_INTEGRATION=none QT_QPA_PLATFORM=xcb LANG=de_DE.UTF-8 \
+    LC_NUMERIC=C XDG_RUNTIME_DIR=$arbeit/laufzeit
+mkdir -p "$VERDALO_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+# A full account: start balance, executed and every tenth a planned booking.
+awk 'BEGIN {
+    print "0|1960|1|||||||+|10000000"
+    for (i = 1; i < 2500; i++) {
+        t = 1 + i % 28; m = 1 + i % 12; j = 2000 + i % 25
+        printf "%d|%d|%d|%02d.%02d.%d|%02d.%02d.%d|LS|Empfänger %d|Verwendungszweck Nummer %d||%s|%d\n",
+            (i % 10 == 0 ? 2 : 1), j, 1 + i % 40, t, m, j, t, m, j, i % 50, i, (i % 3 ? "-" : "+"), 1000 + i * 37
+    }
+}' | "$BUILD/tests/golden/kontodatei_bauen" "$VERDALO_HOME/voll.vrd"
+cli=$BUILD/src/app/verdalo-cli
+"$cli" anzeigen "$VERDALO_HOME/voll.vrd" >/dev/null
+"$cli" registry setzen 'SOFTWARE\Quendar\Verdalo' StartB integer 0
+
+if [ -z "${DISPLAY:-}" ]; then
+    Xvfb :97 -screen 0 1280x1024x24 -nolisten tcp &
+    xvfb=$!
+    export DISPLAY=:97
+    sleep 1
+fi
+
+messen() {  # program, result file: RUNS lines "milliseconds KiB"
+    local ergebnis=$2 bild=$arbeit/bild
+    : >"$ergebnis"
+    for _ in $(seq "$RUNS"); do
+        rm -f "$bild"
+        local t0
+        t0=$(date +%s%N)
+        VERDALO_ERSTES_BILD=$bild "$1"
+        read -r t1 kib <"$bild"
+        echo "$(( (t1 - t0) / 1000 )) $kib" >>"$ergebnis"
+    done
+}
+median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2) }'; }
+
+# One warm-up each, so that both start from the same file cache.
+VERDALO_ERSTES_BILD=$arbeit/warm "$BUILD/src/app/verdalo" && VERDALO_ERSTES_BILD=$arbeit/warm "$BUILD/bench/verdalo_leeres_fenster"
+messen "$BUILD/src/app/verdalo" "$arbeit/verdalo"
+messen "$BUILD/bench/verdalo_leeres_fenster" "$arbeit/leer"
+
+printf '%-28s %12s %22s\n' Programm "Start (ms)" "privat geschrieben (MiB)"
+for name in verdalo leer; do
+    us=$(cut -d' ' -f1 "$arbeit/$name" | median)
+    kib=$(cut -d' ' -f2 "$arbeit/$name" | median)
+    printf '%-28s %12.1f %22.1f\n' "$([ $name = verdalo ] && echo 'verdalo, 2500 Buchungen' || echo 'leeres Qt-Hauptfenster')" \
+        "$(echo "$us / 1000" | bc -l)" "$(echo "$kib / 1024" | bc -l)"
+done
