@@ -46,13 +46,14 @@ std::optional<double> Registrywert::alsDouble() const {
 
 namespace {
 
-// A prepared statement that finalizes itself.
+// One use of a prepared statement of the store; it is reset for the next use.
 class Anweisung {
 public:
-    Anweisung(sqlite3* db, const char* sql, const std::filesystem::path& datei) : db_(db), datei_(datei) {
-        if (sqlite3_prepare_v2(db, sql, -1, &st_, nullptr) != SQLITE_OK) fehler();
+    Anweisung(sqlite3* db, sqlite3_stmt* st, const std::filesystem::path& datei) : db_(db), datei_(datei), st_(st) {}
+    ~Anweisung() {
+        sqlite3_reset(st_);
+        sqlite3_clear_bindings(st_);
     }
-    ~Anweisung() { sqlite3_finalize(st_); }
     Anweisung(const Anweisung&) = delete;
     Anweisung& operator=(const Anweisung&) = delete;
 
@@ -116,7 +117,20 @@ Registry::Registry(std::filesystem::path datei, std::chrono::milliseconds wartez
     : datei_(std::move(datei)), wartezeit_(wartezeit) {}
 
 Registry::~Registry() {
+    for (auto& [sql, st] : anweisungen_) sqlite3_finalize(st);
     if (db_) sqlite3_close(db_);
+}
+
+// Prepared once per text: opening an account writes a hundred values, and preparing each
+// statement anew took most of that.
+sqlite3_stmt* Registry::anweisung(const char* sql) {
+    auto& st = anweisungen_[sql];
+    if (!st && sqlite3_prepare_v3(db(), sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
+        st = nullptr;
+        throw RegistryFehler("Die Einstellungsdatei " + DateiText(datei_.string()) +
+                             " kann nicht gelesen oder geschrieben werden: " + sqlite3_errmsg(db_));
+    }
+    return st;
 }
 
 std::string Registry::Normalisieren(std::string_view schluessel) {
@@ -198,7 +212,7 @@ void Registry::Transaktion::bestaetigen() {
 
 bool Registry::schluesselExistiert(std::string_view schluessel) {
     std::string s = Normalisieren(schluessel);
-    Anweisung a(db(), "SELECT 1 FROM schluessel WHERE pfad = ?", datei_);
+    Anweisung a(db(), anweisung("SELECT 1 FROM schluessel WHERE pfad = ?"), datei_);
     a.text(1, s);
     return a.schritt();
 }
@@ -209,7 +223,7 @@ void Registry::schluesselAnlegenOhneTransaktion(const std::string& schluessel) {
     for (;;) {
         pos = schluessel.find('\\', pos);
         std::string teil = schluessel.substr(0, pos);
-        Anweisung a(db(), "INSERT OR IGNORE INTO schluessel(pfad) VALUES(?)", datei_);
+        Anweisung a(db(), anweisung("INSERT OR IGNORE INTO schluessel(pfad) VALUES(?)"), datei_);
         a.text(1, teil);
         a.schritt();
         if (pos == std::string::npos) break;
@@ -224,7 +238,7 @@ void Registry::schluesselAnlegen(std::string_view schluessel) {
 }
 
 std::optional<Registrywert> Registry::lesen(std::string_view schluessel, std::string_view name) {
-    Anweisung a(db(), "SELECT typ, wert FROM werte WHERE schluessel = ? AND name = ?", datei_);
+    Anweisung a(db(), anweisung("SELECT typ, wert FROM werte WHERE schluessel = ? AND name = ?"), datei_);
     a.text(1, Normalisieren(schluessel)).text(2, name);
     if (!a.schritt()) return std::nullopt;
     return WertAusZeile(a.st(), 0);
@@ -236,8 +250,8 @@ void Registry::schreiben(std::string_view schluessel, std::string_view name, con
     schluesselAnlegenOhneTransaktion(s);
     // The name keeps the spelling of its first writer, as registry value names do.
     Anweisung a(db(),
-                "INSERT INTO werte(schluessel, name, typ, wert) VALUES(?, ?, ?, ?) "
-                "ON CONFLICT(schluessel, name) DO UPDATE SET typ = excluded.typ, wert = excluded.wert",
+                anweisung("INSERT INTO werte(schluessel, name, typ, wert) VALUES(?, ?, ?, ?) "
+                          "ON CONFLICT(schluessel, name) DO UPDATE SET typ = excluded.typ, wert = excluded.wert"),
                 datei_);
     a.text(1, s).text(2, name).zahl(3, static_cast<int>(wert.typ));
     switch (wert.typ) {
@@ -252,7 +266,9 @@ void Registry::schreiben(std::string_view schluessel, std::string_view name, con
 std::vector<std::string> Registry::unterschluessel(std::string_view schluessel) {
     std::string s = Normalisieren(schluessel);
     std::string praefix = s.empty() ? std::string() : s + "\\";
-    Anweisung a(db(), "SELECT pfad FROM schluessel WHERE substr(pfad, 1, length(?1)) = ?1 AND pfad <> ?2 ORDER BY pfad",
+    Anweisung a(db(),
+                anweisung("SELECT pfad FROM schluessel WHERE substr(pfad, 1, length(?1)) = ?1 AND pfad <> ?2 "
+                          "ORDER BY pfad"),
                 datei_);
     a.text(1, praefix).text(2, s);
     std::vector<std::string> namen;
@@ -264,7 +280,7 @@ std::vector<std::string> Registry::unterschluessel(std::string_view schluessel) 
 }
 
 std::vector<std::pair<std::string, Registrywert>> Registry::werte(std::string_view schluessel) {
-    Anweisung a(db(), "SELECT name, typ, wert FROM werte WHERE schluessel = ? ORDER BY rowid", datei_);
+    Anweisung a(db(), anweisung("SELECT name, typ, wert FROM werte WHERE schluessel = ? ORDER BY rowid"), datei_);
     a.text(1, Normalisieren(schluessel));
     std::vector<std::pair<std::string, Registrywert>> liste;
     while (a.schritt()) liste.emplace_back(SpalteText(a.st(), 0), WertAusZeile(a.st(), 1));
@@ -273,7 +289,7 @@ std::vector<std::pair<std::string, Registrywert>> Registry::werte(std::string_vi
 
 bool Registry::wertLoeschen(std::string_view schluessel, std::string_view name) {
     Transaktion t(*this);
-    Anweisung a(db(), "DELETE FROM werte WHERE schluessel = ? AND name = ?", datei_);
+    Anweisung a(db(), anweisung("DELETE FROM werte WHERE schluessel = ? AND name = ?"), datei_);
     a.text(1, Normalisieren(schluessel)).text(2, name);
     a.schritt();
     bool geloescht = sqlite3_changes(db_) > 0;
@@ -290,7 +306,7 @@ bool Registry::schluesselLoeschen(std::string_view schluessel) {
         "DELETE FROM werte WHERE schluessel = ?1 OR substr(schluessel, 1, length(?1) + 1) = ?1 || '\\'",
         "DELETE FROM schluessel WHERE pfad = ?1 OR substr(pfad, 1, length(?1) + 1) = ?1 || '\\'"};
     for (const char* sql : sqls) {
-        Anweisung a(db(), sql, datei_);
+        Anweisung a(db(), anweisung(sql), datei_);
         a.text(1, s);
         a.schritt();
     }

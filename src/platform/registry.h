@@ -14,10 +14,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace verdalo {
 
@@ -83,11 +85,13 @@ private:
     sqlite3* db();
     void ausfuehren(const char* sql);
     void schluesselAnlegenOhneTransaktion(const std::string& schluessel);
+    sqlite3_stmt* anweisung(const char* sql);
 
     std::filesystem::path datei_;
     std::chrono::milliseconds wartezeit_;
     sqlite3* db_ = nullptr;
     int transaktionsTiefe_ = 0;
+    std::unordered_map<const char*, sqlite3_stmt*> anweisungen_;  // by the text of the statement
 };
 
 }  // namespace verdalo
