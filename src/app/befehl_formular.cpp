@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "app/befehl.h"
+#include "app/druckausgabe.h"
 #include "app/konsolen_plattform.h"
 #include "basis/zahlenformat.h"
 #include "payments/formulardruck.h"
 #include "payments/quittungsdruck.h"
-#include "platform/druck_liste.h"
 #include "programm/konto_oeffnen.h"
 #include "programm/programmzustand.h"
 #include "programm/zahlungsverkehr.h"
@@ -78,7 +78,8 @@ bool IrgendeineFeldoption(const std::string& o) {
 
 struct Formularangaben {
     Form form = Form::Ueberweisung;
-    bool liste = false, quittung = false, buchen = false, vorlageSpeichern = false, anschrift = false;
+    Druckausgabe ausgabe;
+    bool quittung = false, buchen = false, vorlageSpeichern = false, anschrift = false;
     std::optional<int> nummer;
     std::map<std::string, std::string> werte;  // option -> text as given
 };
@@ -94,7 +95,7 @@ Formularangaben Zerlegen(const std::vector<std::string>& w) {
     Formularangaben a;
     if (w.size() < 3 || w[1].starts_with("--") || w[2].starts_with("--"))
         throw Bedienfehler("Aufruf: verdalo-cli formular KONTODATEI ueberweisung|verrechnungsscheck|euroscheck "
-                           "--liste [Optionen] (siehe verdalo-cli --help)");
+                           "(--pdf DATEI | --liste) [Optionen] (siehe verdalo-cli --help)");
     if (w[2] == "ueberweisung") a.form = Form::Ueberweisung;
     else if (w[2] == "verrechnungsscheck") a.form = Form::Verrechnungsscheck;
     else if (w[2] == "euroscheck") a.form = Form::Euroscheck;
@@ -106,12 +107,8 @@ Formularangaben Zerlegen(const std::vector<std::string>& w) {
             if (i + 1 >= w.size()) throw Bedienfehler("Die Option " + o + " erwartet einen Wert.");
             return w[++i];
         };
-        if (o == "--liste") a.liste = true;
-        else if (o == "--pdf")
-            throw Bedienfehler("verdalo-cli schreibt kein PDF; ein PDF erzeugt das Programm im Fenster "
-                               "„Überweisungen/Schecks drucken“ über „Drucken“. Hier gibt es die Zeichenliste mit "
-                               "--liste.");
-        else if (o == "--quittung") a.quittung = true;
+        if (DruckausgabeOption(w, i, a.ausgabe)) continue;
+        if (o == "--quittung") a.quittung = true;
         else if (o == "--buchen") a.buchen = true;
         else if (o == "--vorlage-speichern") a.vorlageSpeichern = true;
         else if (o == "--anschrift" && a.form == Form::Ueberweisung) a.anschrift = true;
@@ -124,7 +121,7 @@ Formularangaben Zerlegen(const std::vector<std::string>& w) {
         else
             throw Bedienfehler("Unbekannte Option „" + o + "“ für formular. Hilfe: verdalo-cli --help");
     }
-    if (!a.liste) throw Bedienfehler("formular erwartet --liste.");
+    DruckausgabePruefen(a.ausgabe, "formular");
     if (a.quittung && a.buchen)
         throw Bedienfehler("--quittung druckt nur die Quittung, gebucht wird das Formular: --buchen ohne --quittung.");
     if (a.vorlageSpeichern && (a.form != Form::Ueberweisung || !a.buchen))
@@ -160,12 +157,13 @@ class FormularDrucken final : public Befehl {
 public:
     std::string name() const override { return "formular"; }
     std::string hilfe() const override {
-        return "  formular KONTODATEI ueberweisung|verrechnungsscheck|euroscheck --liste [--quittung]\n"
-               "          [--buchen] [--vorlage-speichern] [FELDER]\n"
-               "      Füllt ein Zahlungsformular wie das Fenster „Überweisungen/Schecks drucken“ aus und gibt\n"
-               "      die Druckseite als Zeichenliste aus (Maße in 0,1 mm, mit der Druckkorrektur der\n"
-               "      Optionen). Nicht angegebene Felder füllt es wie das Fenster: Kontodaten des Kontos,\n"
-               "      heutiges Datum, bei einem gemerkten Empfänger dessen Daten, die Bank zur Bankleitzahl.\n"
+        return "  formular KONTODATEI ueberweisung|verrechnungsscheck|euroscheck (--pdf DATEI | --liste)\n"
+               "          [--quittung] [--buchen] [--vorlage-speichern] [FELDER]\n"
+               "      Füllt ein Zahlungsformular wie das Fenster „Überweisungen/Schecks drucken“ aus und\n"
+               "      druckt es mit --pdf in eine PDF-Datei, mit --liste als Zeichenliste (wie bei drucken;\n"
+               "      mit der Druckkorrektur der Optionen). Nicht angegebene Felder füllt es wie das\n"
+               "      Fenster: Kontodaten des Kontos, heutiges Datum, bei einem gemerkten Empfänger dessen\n"
+               "      Daten, die Bank zur Bankleitzahl.\n"
                "        --quittung           druckt die Quittung statt des Formulars\n"
                "        --buchen             bucht das Formular wie „Drucken“ im Fenster als geplante Buchung\n"
                "                             und merkt den Empfänger; ist der Betrag keine Zahl oder die\n"
@@ -180,7 +178,7 @@ public:
                "        --ort, --datum. Felder des Euroschecks: --waehrung, --betrag, --empfaenger, --ort,\n"
                "        --datum. Währung und Betrag der Schecks werden in Großbuchstaben übernommen.\n"
                "      Gebucht wird mit dem Betrag in der Kontowährung; bei der Währung „EUR“ mit dem\n"
-               "      Eurokurs des Kontos umgerechnet. Ein PDF oder einen Ausdruck erzeugt das Programm.\n";
+               "      Eurokurs des Kontos umgerechnet.\n";
     }
     int ausfuehren(const std::vector<std::string>& w, CliKontext& k) override {
         const Formularangaben a = Zerlegen(w);
@@ -222,8 +220,7 @@ public:
             // The command line answers the question to print anyway with No.
             return r.gebucht;
         };
-        DruckListe liste(k.aus);
-        if (!zeichnen(liste)) return 1;
+        if (!DruckAusgeben(a.ausgabe, k.aus, zeichnen)) return 1;
         return k.plattform.gescheitert() ? 1 : 0;
     }
 };
