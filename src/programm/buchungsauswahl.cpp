@@ -1,6 +1,6 @@
 #include "programm/buchungsauswahl.h"
 
-#include <map>
+#include <algorithm>
 
 #include "ledger/buchung.h"
 #include "ledger/buchungstabelle.h"
@@ -49,20 +49,46 @@ std::optional<Gridzeile> ZeileDerBuchung(const Kontobuch& k, const TBuchung& b) 
     return std::nullopt;
 }
 
-std::optional<Gridzeile> GeaenderteBuchung(const Kontobuch& vorher, const Kontobuch& nachher) {
-    // The records as they are stored; equal bytes, equal booking.
-    std::map<SatzBytes, int> bekannt;
-    for (std::size_t i = 1; i <= vorher.Anzahl; ++i) ++bekannt[SatzKodieren(vorher.Buchungen[i])];
+namespace {
+
+// FNV-1a over the record as it is stored: equal bytes, equal booking. Two different
+// bookings with one fingerprint only cost the scrolling to the new one.
+std::uint64_t Fingerabdruck(const TBuchung& b) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (std::uint8_t byte : SatzKodieren(b)) h = (h ^ byte) * 1099511628211ull;
+    return h;
+}
+
+}  // namespace
+
+Buchungsabdruck AbdruckNehmen(const Kontobuch& k) {
+    Buchungsabdruck a;
+    a.saetze.reserve(k.Anzahl);
+    for (std::size_t i = 1; i <= k.Anzahl; ++i) a.saetze.push_back(Fingerabdruck(k.Buchungen[i]));
+    std::sort(a.saetze.begin(), a.saetze.end());
+    return a;
+}
+
+std::optional<Gridzeile> GeaenderteBuchung(const Buchungsabdruck& vorher, const Kontobuch& nachher) {
+    // Each fingerprint of before is used up by one booking of after.
+    std::vector<bool> verbraucht(vorher.saetze.size(), false);
     std::optional<Gridzeile> getaetigt, geplant;
     for (std::size_t i = 1; i <= nachher.Anzahl; ++i) {
-        auto it = bekannt.find(SatzKodieren(nachher.Buchungen[i]));
-        if (it != bekannt.end() && it->second > 0) {
-            --it->second;
+        const std::uint64_t f = Fingerabdruck(nachher.Buchungen[i]);
+        auto it = std::lower_bound(vorher.saetze.begin(), vorher.saetze.end(), f);
+        auto pos = static_cast<std::size_t>(it - vorher.saetze.begin());
+        while (pos < vorher.saetze.size() && vorher.saetze[pos] == f && verbraucht[pos]) ++pos;
+        if (pos < vorher.saetze.size() && vorher.saetze[pos] == f) {
+            verbraucht[pos] = true;
             continue;
         }
         if (auto z = ZeileDesSlots(nachher, i)) (z->tabelle == Tabellenart::Getaetigt ? getaetigt : geplant) = z;
     }
     return getaetigt ? getaetigt : geplant;
+}
+
+std::optional<Gridzeile> GeaenderteBuchung(const Kontobuch& vorher, const Kontobuch& nachher) {
+    return GeaenderteBuchung(AbdruckNehmen(vorher), nachher);
 }
 
 }  // namespace verdalo

@@ -197,8 +197,9 @@ void TMainForm::Neu3Click() {
     NeuesKontoAbschliessen(z, k_.umgebung);
 }
 
-void TMainForm::anzeigen(const Tabellenanzeige& a) {
-    letzteAnzeige_ = a;
+void TMainForm::anzeigen(Tabellenanzeige neu) {
+    letzteAnzeige_ = std::move(neu);
+    const Tabellenanzeige& a = letzteAnzeige_;
     GroupBox1->setTitle(QText(a.gruppe1Titel));
     const QString waehrung = QText(a.waehrung);
     RBDMBetrag->setText(waehrung);
@@ -234,7 +235,10 @@ void TMainForm::anzeigen(const Tabellenanzeige& a) {
     spalten1Einpassen();
     spalten2Einpassen();
     summenAnzeigen(a.summen);
-    gezeigt_ = k_.zustand;
+    gezeigt_ = AbdruckNehmen(k_.zustand);
+    // Kept for the columns; the rows are in the grids now.
+    letzteAnzeige_.Stringgrid1.zeilen.resize(1);
+    letzteAnzeige_.StringGrid2.zeilen.resize(1);
 }
 
 void TMainForm::sortierpfeileZeigen() {

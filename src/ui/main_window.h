@@ -21,6 +21,7 @@
 #include "ledger/tabelleninhalt.h"
 #include "fenster/bei_bedarf.h"
 #include "fenster/fensterfuehrung.h"
+#include "programm/buchungsauswahl.h"
 #include "programm/tabellensortierung.h"
 
 namespace verdalo {
@@ -154,7 +155,7 @@ private:
     void anordnen();
     void kontenMenueFuellen();
     void tabellenZeigen(bool sichtbar);
-    void anzeigen(const Tabellenanzeige& a);
+    void anzeigen(Tabellenanzeige neu);
     void summenAnzeigen(const Summenanzeige& s);
     void sortierpfeileZeigen();
     void spalten1Einpassen(std::optional<std::size_t> festgehalten = std::nullopt);
@@ -175,7 +176,7 @@ private:
     Nebenfenster neben_;
     Tabellenanzeige letzteAnzeige_;
     // The table as last shown: what is new after a change is selected and scrolled to.
-    Kontobuch gezeigt_;
+    Buchungsabdruck gezeigt_;
     // What the columns' titles and cells need, measured at the last filling.
     std::vector<int> inhalt1_, inhalt2_;
     // The column the user is dragging, until the mouse is released.
