@@ -28,11 +28,13 @@ TStartF::TStartF(Fensterkontext& kontext, QWidget* parent) : QDialog(parent), k_
     Image1->setPixmap(QIcon(QStringLiteral(":/verdalo.svg")).pixmap(QSize(96, 96)));
     Image1->setAlignment(Qt::AlignTop);
 
-    auto* titel = new QLabel(QStringLiteral("Verdalo - Finanzverwaltung"));
-    QFont f = titel->font();
+    LTitel = new TmyLabel3d(QStringLiteral("Verdalo - Finanzverwaltung"));
+    LTitel->setObjectName(QStringLiteral("LTitel"));
+    QFont f = LTitel->font();
     f.setPointSizeF(f.pointSizeF() * 1.6);
     f.setBold(true);
-    titel->setFont(f);
+    LTitel->setFont(f);
+    LTitel->setAStyle3D(T3DEffect::Raised3d);
 
     const QString version = QCoreApplication::applicationVersion();
     LVersion = new QLabel(QStringLiteral("Version ") + version);
@@ -56,7 +58,7 @@ TStartF::TStartF(Fensterkontext& kontext, QWidget* parent) : QDialog(parent), k_
     LFalsch->setStyleSheet(QStringLiteral("color: #b00000"));
 
     auto* text = new QVBoxLayout;
-    text->addWidget(titel);
+    text->addWidget(LTitel);
     text->addWidget(LVersion);
     text->addWidget(LHinweis);
     text->addWidget(LWeb);

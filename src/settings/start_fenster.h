@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "fenster/fensterfuehrung.h"
+#include "widgets/my_label3d.h"
 
 class QLabel;
 class QLineEdit;
@@ -20,6 +21,7 @@ public:
     explicit TStartF(Fensterkontext& kontext, QWidget* parent = nullptr);
 
     QLabel* Image1;
+    TmyLabel3d* LTitel;  // "Verdalo - Finanzverwaltung", raised
     QLabel* LVersion;
     QLabel* LHinweis;
     QLabel* LWeb;

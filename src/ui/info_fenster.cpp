@@ -34,12 +34,13 @@ TInfoF::TInfoF(QWidget* parent) : QDialog(parent) {
     LBild->setVisible(!bild.isNull());  // without the SVG plugin the text stands alone
     LBild->setAlignment(Qt::AlignTop);
 
-    LName = new QLabel("Verdalo - Finanzverwaltung", this);
+    LName = new TmyLabel3d("Verdalo - Finanzverwaltung", this);
     LName->setObjectName("LName");
     QFont f = LName->font();
     f.setPointSizeF(f.pointSizeF() * 1.5);
     f.setBold(true);
     LName->setFont(f);
+    LName->setAStyle3D(T3DEffect::Raised3d);
 
     LVersion = new QLabel(QString("Version %1 (Qt %2)").arg(Version(), QString::fromLatin1(qVersion())), this);
     LVersion->setObjectName("LVersion");

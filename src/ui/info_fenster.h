@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "widgets/my_label3d.h"
+
 class QLabel;
 class QPushButton;
 
@@ -18,7 +20,7 @@ public:
     static QString Version();
 
     QLabel* LBild;
-    QLabel* LName;
+    TmyLabel3d* LName;  // raised heading
     QLabel* LVersion;
     QLabel* LLizenz;
     QPushButton* BOK;
