@@ -52,6 +52,7 @@ std::unique_ptr<Befehl> KontodatenBefehl();
 std::unique_ptr<Befehl> KonvertierenBefehl();
 std::unique_ptr<Befehl> RegistryBefehl();
 std::unique_ptr<Befehl> SuchenBefehl();
+std::unique_ptr<Befehl> VorlagenBefehl();
 std::unique_ptr<Befehl> ZinsenBefehl();
 
 }  // namespace verdalo

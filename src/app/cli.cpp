@@ -29,6 +29,7 @@ std::vector<std::unique_ptr<Befehl>> AlleBefehle() {
     b.push_back(KonvertierenBefehl());
     b.push_back(RegistryBefehl());
     b.push_back(SuchenBefehl());
+    b.push_back(VorlagenBefehl());
     b.push_back(ZinsenBefehl());
     return b;
 }

@@ -3,8 +3,11 @@
 //   Satzart|Auszugsjahr|Auszugsnr|Auszugsdatum|Wertdatum|Art|Absender|Zweck|Buchungsdatum|+/-|Betrag
 // Dates as TT.MM.JJJJ (or empty for 0), texts in UTF-8 where \xHH stands for one byte (a control
 // character, say) and \\ for a backslash, Betrag in ten-thousandths.
-// A line "roh HEX..." appends raw bytes instead (for damaged files). Empty lines and lines
-// starting with "#" are skipped.
+// A line "roh HEX..." appends raw bytes instead (for damaged files). A line "vorlage ..."
+// appends a 462-byte transfer template (for a template file), its fields separated by "|":
+//   Formularnummer|AuftraggeberBank|AuftraggeberBLZ|Empfaenger|Kontonr|BLZ|Waehrung|Betrag|
+//   Verwendung1|Verwendung2|Auftraggeber|EigeneKontonr|Anschriftweitergabe (0/1)|Ausfuehrungsdatum
+// Empty lines and lines starting with "#" are skipped.
 
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +20,7 @@
 #include "basis/datum.h"
 #include "basis/zeichensatz.h"
 #include "ledger/buchung.h"
+#include "payments/vorlage_satz.h"
 
 namespace {
 
@@ -71,6 +75,29 @@ int main(int argc, char** argv) {
                 std::stringstream hex(zeile.substr(4));
                 std::string b;
                 while (hex >> b) daten.push_back(static_cast<std::uint8_t>(std::stoul(b, nullptr, 16)));
+                continue;
+            }
+            if (zeile.rfind("vorlage ", 0) == 0) {
+                auto t = Teile(zeile.substr(8));
+                if (t.size() != 14) throw std::runtime_error("14 Felder erwartet");
+                auto text = [&](std::size_t i) { return Utf8ZuCp1252(Bytes(t[i])).text; };
+                TUeberwVorlage v;
+                v.Formularnummer = static_cast<std::uint16_t>(std::stoi(t[0]));
+                v.AuftraggeberBank.setzen(text(1));
+                v.AuftraggeberBLZ.setzen(text(2));
+                v.Empfaenger.setzen(text(3));
+                v.Kontonr.setzen(text(4));
+                v.BLZ.setzen(text(5));
+                v.WaehrungText.setzen(text(6));
+                v.BetragText.setzen(text(7));
+                v.Verwendung1.setzen(text(8));
+                v.Verwendung2.setzen(text(9));
+                v.Auftraggeber.setzen(text(10));
+                v.EigeneKontonr.setzen(text(11));
+                v.Anschriftweitergabe = static_cast<std::uint8_t>(std::stoi(t[12]));
+                v.Ausfuehrungsdatum.setzen(text(13));
+                const VorlageBytes b = VorlageKodieren(v);
+                daten.insert(daten.end(), b.begin(), b.end());
                 continue;
             }
             auto t = Teile(zeile);
