@@ -45,7 +45,7 @@ public:
     QPushButton* Button2;       // "Speichern"
     QPushButton* Button7;       // "Schließen"
 
-    int VorlagenModus = 1;  // 1: a new template, 2: the template of list row `Zeile`
+    int VorlagenModus = 1;  // 1: a new template (NeueVorlage), 2: a changed one (VorlageBearbeiten)
 
     // Mode 1 with empty fields, form number 20 and currency "DM", for the template file `datei`.
     void NeueVorlage(const std::string& datei);
