@@ -213,8 +213,8 @@ void TMainForm::anzeigen(Tabellenanzeige neu) {
     PSummeZ->setVisible(a.PSummeZ);
     PSummeL->setVisible(a.PSummeL);
     const QFont schrift = Tabellenschrift(k_.zustand.einstellungen);
-    GridAnwenden(*Stringgrid1, a.Stringgrid1, schrift);
-    GridAnwenden(*StringGrid2, a.StringGrid2, schrift);
+    SpaltenAnwenden(*Stringgrid1, a.Stringgrid1, schrift);
+    SpaltenAnwenden(*StringGrid2, a.StringGrid2, schrift);
     PKontostand->setVisible(a.kontostandBoxenSichtbar);
     // However small the window, a few rows of each grid stay in view.
     auto mindesthoehe = [](TImpStringgrid* g, int zeilen) {
@@ -222,7 +222,6 @@ void TMainForm::anzeigen(Tabellenanzeige neu) {
     };
     mindesthoehe(Stringgrid1, 5);
     mindesthoehe(StringGrid2, 3);
-    sortierpfeileZeigen();
     // Only the title that shows the arrow needs room for it.
     auto mitPfeil = [this](const GridInhalt& g, Tabellenart t) {
         const std::string titel = SortierpfeilFuer(k_.zustand.einstellungen, t).titel;
@@ -232,13 +231,14 @@ void TMainForm::anzeigen(Tabellenanzeige neu) {
     };
     inhalt1_ = Inhaltsbreiten(*Stringgrid1, a.Stringgrid1, mitPfeil(a.Stringgrid1, Tabellenart::Getaetigt));
     inhalt2_ = Inhaltsbreiten(*StringGrid2, a.StringGrid2, mitPfeil(a.StringGrid2, Tabellenart::Geplant));
+    // The texts move into the grids; the columns stay here for fitting and sorting.
+    Stringgrid1->Fuellen(std::move(letzteAnzeige_.Stringgrid1.zeilen));
+    StringGrid2->Fuellen(std::move(letzteAnzeige_.StringGrid2.zeilen));
+    sortierpfeileZeigen();
     spalten1Einpassen();
     spalten2Einpassen();
     summenAnzeigen(a.summen);
     gezeigt_ = AbdruckNehmen(k_.zustand);
-    // Kept for the columns; the rows are in the grids now.
-    letzteAnzeige_.Stringgrid1.zeilen.resize(1);
-    letzteAnzeige_.StringGrid2.zeilen.resize(1);
 }
 
 void TMainForm::sortierpfeileZeigen() {

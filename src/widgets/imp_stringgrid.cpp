@@ -48,7 +48,9 @@ QColor FarbeOder(const QVariant& v, const QColor& sonst) {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-// Model: one flat vector of strings, row-major, row 0 = titles.
+// Model: one flat vector of strings, row-major, row 0 = titles. The cells are kept in UTF-8
+// (a date or an amount fits in the string itself) and turned into QString when shown: a full
+// account holds some 22,000 cells, of which a screen shows a few hundred.
 
 class TImpStringgrid::Modell : public QAbstractTableModel {
 public:
@@ -101,14 +103,17 @@ public:
     bool gueltig(int c, int r) const { return c >= 0 && c < spalten_ && r >= 0 && r < zeilen_; }
 
     QString zelle(int c, int r) const {
-        return gueltig(c, r) ? zellen_[platz(c, r)] : QString();
+        if (!gueltig(c, r)) return QString();
+        const std::string& z = zellen_[platz(c, r)];
+        return QString::fromUtf8(z.data(), static_cast<qsizetype>(z.size()));
     }
 
     void setZelle(int c, int r, const QString& text) {
         if (!gueltig(c, r)) return;
-        QString& z = zellen_[platz(c, r)];
-        if (z == text) return;
-        z = text;
+        std::string& z = zellen_[platz(c, r)];
+        const QByteArray utf8 = text.toUtf8();
+        if (z == std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))) return;
+        z.assign(utf8.constData(), static_cast<std::size_t>(utf8.size()));
         if (r == 0) {
             emit headerDataChanged(Qt::Horizontal, c, c);
         } else {
@@ -123,7 +128,7 @@ public:
             beginInsertColumns({}, spalten_, n - 1);
         else
             beginRemoveColumns({}, n, spalten_ - 1);
-        std::vector<QString> neu(static_cast<std::size_t>(zeilen_ * n));
+        std::vector<std::string> neu(static_cast<std::size_t>(zeilen_ * n));
         const int bleiben = std::min(n, spalten_);
         for (int r = 0; r < zeilen_; ++r)
             for (int c = 0; c < bleiben; ++c)
@@ -153,23 +158,29 @@ public:
         }
     }
 
-    void fuellen(const std::vector<std::vector<std::string>>& zeilen, int spalten) {
+    // Taken over row by row: the texts move in when the caller gives them away.
+    template <typename Zeilen>
+    void fuellen(Zeilen&& zeilen, int spalten) {
         beginResetModel();
         zeilen_ = std::max<int>(1, static_cast<int>(zeilen.size()));
         spalten_ = spalten;
-        zellen_.assign(static_cast<std::size_t>(zeilen_ * spalten_), QString());
+        zellen_.assign(static_cast<std::size_t>(zeilen_ * spalten_), std::string());
         for (std::size_t r = 0; r < zeilen.size(); ++r) {
-            const auto& zeile = zeilen[r];
+            auto& zeile = zeilen[r];
             const std::size_t n = std::min(zeile.size(), static_cast<std::size_t>(spalten_));
-            QString* ziel = &zellen_[r * static_cast<std::size_t>(spalten_)];
-            for (std::size_t c = 0; c < n; ++c)
-                ziel[c] = QString::fromUtf8(zeile[c].data(), static_cast<qsizetype>(zeile[c].size()));
+            std::string* ziel = &zellen_[r * static_cast<std::size_t>(spalten_)];
+            for (std::size_t c = 0; c < n; ++c) {
+                if constexpr (std::is_const_v<std::remove_reference_t<Zeilen>>)
+                    ziel[c] = zeile[c];
+                else
+                    ziel[c] = std::move(zeile[c]);
+            }
         }
         endResetModel();
     }
 
     void leeren() {
-        std::fill(zellen_.begin() + spalten_, zellen_.end(), QString());
+        std::fill(zellen_.begin() + spalten_, zellen_.end(), std::string());
         if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, spalten_ - 1));
     }
 
@@ -191,7 +202,7 @@ private:
     std::size_t platz(int c, int r) const { return static_cast<std::size_t>(r * spalten_ + c); }
 
     TImpStringgrid* grid_;
-    std::vector<QString> zellen_;
+    std::vector<std::string> zellen_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -534,7 +545,15 @@ QString TImpStringgrid::Cells(int col, int row) const { return modell_->zelle(co
 
 void TImpStringgrid::setCells(int col, int row, const QString& text) { modell_->setZelle(col, row, text); }
 
-void TImpStringgrid::Fuellen(const std::vector<std::vector<std::string>>& zeilen) {
+void TImpStringgrid::Fuellen(const std::vector<std::vector<std::string>>& zeilen) { fuellenMit(zeilen); }
+
+void TImpStringgrid::Fuellen(std::vector<std::vector<std::string>>&& zeilen) {
+    fuellenMit(std::move(zeilen));
+    zeilen.clear();
+}
+
+template <typename Zeilen>
+void TImpStringgrid::fuellenMit(Zeilen&& zeilen) {
     const int alteZeile = Row();
     const int alteSpalte = Col();
     const int senkrecht = verticalScrollBar()->value();
@@ -544,7 +563,7 @@ void TImpStringgrid::Fuellen(const std::vector<std::vector<std::string>>& zeilen
     for (const auto& z : zeilen) breite = std::max(breite, z.size());
     while (columns_.size() < breite)
         columns_.push_back(std::make_unique<TImpColumn>(this, static_cast<int>(columns_.size())));
-    modell_->fuellen(zeilen, static_cast<int>(breite));
+    modell_->fuellen(std::forward<Zeilen>(zeilen), static_cast<int>(breite));
 
     // The scroll bars need the new extent before the old position can be restored.
     updateGeometries();

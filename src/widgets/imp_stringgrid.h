@@ -118,6 +118,8 @@ public:
     // RowCount becomes the number of rows (at least 1); ColCount grows to the widest row.
     // The current cell and the scroll position are kept where the new size allows.
     void Fuellen(const std::vector<std::vector<std::string>>& zeilen);
+    // The same, taking the texts over; `zeilen` is empty afterwards.
+    void Fuellen(std::vector<std::vector<std::string>>&& zeilen);
     void ZeilenLeeren();  // empties every cell below the title row
 
     int ColWidths(int col) const;
@@ -192,6 +194,8 @@ private:
     friend class TImpColumn;
     friend class TImpColumnTitle;
     class Modell;
+    template <typename Zeilen>
+    void fuellenMit(Zeilen&& zeilen);
     class Zeichner;
     class Kopfzeile;
 
