@@ -112,7 +112,7 @@ void TMainForm::FormShow() {
 
     tabellenZeigen(!z.Kontodatei.empty());
     if (auto a = LetztesKontoWiederOeffnen(z, u)) {
-        anzeigen(*a);
+        anzeigen(std::move(*a));
         neuesteZeigen();
     } else {
         tabellenZeigen(false);
@@ -158,7 +158,7 @@ void TMainForm::nachKontoOeffnen(const std::optional<Tabellenanzeige>& a) {
     }
     tabellenZeigen(true);
     FormResize();
-    anzeigen(*a);
+    anzeigen(std::move(*a));
     neuesteZeigen();
     kontenMenueFuellen();
 }
