@@ -16,7 +16,7 @@ namespace verdalo {
 
 namespace {
 
-// Why the order of equal keys matters: Part 1.3 defines the order by a selection sort with
+// Why the order of equal keys matters: the order has always come from a selection sort with
 // exchange, which is not stable, and the program has always shown its result. Bookings of one
 // day or one statement appear in that order in both tables, in the running balance column
 // next to them, in printouts and evaluations, and row numbers lead to slots. Users know their

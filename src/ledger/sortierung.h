@@ -15,9 +15,8 @@ struct Gruppengrenzen {
     std::size_t ErsterDauerauftrag = 0, LetzterDauerauftrag = 0;
 };
 
-// Sorts at every level into exactly the slot order of a plain selection sort with exchange
-// (Part 1.3), whose exchanges decide the order of equal keys, which the program has always
-// shown. It computes that order in O(n log n) instead of running the quadratic procedure.
+// Sorts at every level into exactly the slot order of a plain selection sort with exchange,
+// whose exchanges decide the order of equal keys, which the program has always shown. It computes that order in O(n log n) instead of running the quadratic procedure.
 Gruppengrenzen BuchungenSortieren(Kontobuch& k, const Einstellungen& e);
 
 }  // namespace verdalo

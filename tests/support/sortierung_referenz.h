@@ -1,6 +1,6 @@
 #pragma once
 // The booking sort as the program always did it: a plain selection sort with exchange at
-// every level (Part 1.3, quadratic). Kept in the tests as the reference whose slot order the
+// every level (quadratic). Kept in the tests as the reference whose slot order the
 // production sort (ledger/sortierung) has to reproduce exactly.
 
 #include "ledger/sortierung.h"
