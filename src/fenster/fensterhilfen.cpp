@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLayout>
+#include <QPushButton>
 #include <QShortcut>
 #include <QSpacerItem>
 
@@ -65,6 +66,14 @@ void TitelPlatzHalten(QDialog& dialog) {
     auto* platz = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
     layout->addItem(platz);
     new Titelstuetze(dialog, platz);
+}
+
+QPushButton* Werkzeugknopf(const QString& text, const QString& hinweis, const char* name, QWidget* eltern) {
+    auto* b = new QPushButton(text, eltern);
+    b->setObjectName(name);
+    b->setToolTip(hinweis);
+    b->setAutoDefault(false);
+    return b;
 }
 
 }  // namespace verdalo

@@ -4,6 +4,8 @@
 #include <functional>
 
 class QDialog;
+class QPushButton;
+class QString;
 class QWidget;
 
 namespace verdalo {
@@ -14,6 +16,10 @@ void HilfetasteEinrichten(QWidget& fenster, std::function<void()> hilfe);
 // The dialog stays wide enough for its title beside the window manager's buttons, also when
 // the title changes later. The dialog must have its layout already.
 void TitelPlatzHalten(QDialog& dialog);
+
+// A button of a window's button row: named, with its hint, and never taking Enter away from
+// the fields (the window's main button has the default itself).
+QPushButton* Werkzeugknopf(const QString& text, const QString& hinweis, const char* name, QWidget* eltern);
 
 // The width the title of `fenster` needs in the title bar (see TitelMindestbreite).
 int TitelBreite(const QWidget& fenster);

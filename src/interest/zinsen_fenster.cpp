@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "basis/datum.h"
+#include "fenster/fensterhilfen.h"
 #include "fenster/handler.h"
 #include "fenster/qtext.h"
 #include "interest/zinsen2.h"
@@ -47,11 +48,8 @@ QLabel* Text(const QString& text, QWidget* eltern, bool fett = false) {
 }
 
 QPushButton* Knopf(const QString& text, const QString& hinweis, const char* name, QWidget* eltern) {
-    auto* b = new QPushButton(text, eltern);
-    b->setObjectName(name);
-    b->setToolTip(hinweis);
+    QPushButton* b = Werkzeugknopf(text, hinweis, name, eltern);
     b->setFlat(true);
-    b->setAutoDefault(false);
     return b;
 }
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "fenster/fensterhilfen.h"
 #include "fenster/handler.h"
 #include "fenster/qtext.h"
 #include "payments/vorlagen.h"
@@ -22,24 +23,16 @@ namespace {
 
 constexpr int Zeilenhoehe = 18;
 
-QPushButton* Knopf(const QString& text, const QString& hinweis, const char* name, QWidget* eltern) {
-    auto* b = new QPushButton(text, eltern);
-    b->setObjectName(name);
-    b->setToolTip(hinweis);
-    b->setAutoDefault(false);
-    return b;
-}
-
 }  // namespace
 
 TVorlagenSeite::TVorlagenSeite(Fensterkontext& kontext, TUeberwBF& editor, QWidget* parent)
     : QWidget(parent), k_(kontext), editor_(editor) {
     setObjectName("TVorlagenSeite");
 
-    SpeedButton5 = Knopf("Eingeben", "Daten eingeben", "SpeedButton5", this);
-    SpeedButton4 = Knopf("Bearbeiten", "Daten bearbeiten", "SpeedButton4", this);
-    SpeedButton6 = Knopf("Löschen", "Daten löschen", "SpeedButton6", this);
-    BHilfe = Knopf("HILFE", "Hilfe aufrufen", "BHilfe", this);
+    SpeedButton5 = Werkzeugknopf("Eingeben", "Daten eingeben", "SpeedButton5", this);
+    SpeedButton4 = Werkzeugknopf("Bearbeiten", "Daten bearbeiten", "SpeedButton4", this);
+    SpeedButton6 = Werkzeugknopf("Löschen", "Daten löschen", "SpeedButton6", this);
+    BHilfe = Werkzeugknopf("HILFE", "Hilfe aufrufen", "BHilfe", this);
     Label23 = new QLabel("Um eine gespeicherte Überweisung zu benutzen, einfach auf diese doppelklicken!", this);
     Label23->setObjectName("Label23");
 

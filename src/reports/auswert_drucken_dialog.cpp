@@ -29,17 +29,7 @@ TAuswertDruckenDialogF::TAuswertDruckenDialogF(Fensterkontext& kontext, QWidget*
     ListBox1 = GBDrucker->ListBox1;
     Button1 = GBDrucker->Button1;
 
-    GBEuro = new QGroupBox(QStringLiteral("EURO-Einstellung"), this);
-    RBDM = new QRadioButton(QStringLiteral("DM oder in"), GBEuro);
-    RBDM->setObjectName("RBDM");
-    RBDM->setChecked(true);
-    RBEUR = new QRadioButton(QStringLiteral("EURO ausgegeben."), GBEuro);
-    RBEUR->setObjectName("RBEUR");
-    auto* el = new QHBoxLayout(GBEuro);
-    el->addWidget(new QLabel(QStringLiteral("Betrag und Kontostand werden in "), GBEuro));
-    el->addWidget(RBDM);
-    el->addWidget(RBEUR);
-    el->addStretch();
+    GBEuro = EuroEinstellung(this, RBDM, RBEUR);
 
     GBTitel = new QGroupBox(QStringLiteral("Titelleisten der Auswertungen"), this);
     LTitel1 = new QLabel(QStringLiteral("Überschrift der 1. Tabelle (Getätigte Buchungen):"), GBTitel);

@@ -27,17 +27,6 @@
 
 namespace verdalo {
 
-namespace {
-
-QPushButton* Knopf(const QString& text, const QString& hinweis, const char* name, QWidget* eltern) {
-    auto* b = new QPushButton(text, eltern);
-    b->setObjectName(name);
-    b->setToolTip(hinweis);
-    b->setAutoDefault(false);
-    return b;
-}
-
-}  // namespace
 
 TAuswertF::TAuswertF(Fensterkontext& kontext, TAuswertDruckenDialogF* druckdialog, QWidget* parent)
     : QDialog(parent), k_(kontext), druckdialog_(druckdialog) {
@@ -86,12 +75,12 @@ TAuswertF::TAuswertF(Fensterkontext& kontext, TAuswertDruckenDialogF* druckdialo
     Stringgrid1 = new TImpStringgrid(this);
     Stringgrid1->setObjectName("Stringgrid1");
 
-    BSTART = Knopf(QStringLiteral("START"), QStringLiteral("Auswertung auf dem Bildschirm starten"), "BSTART", this);
+    BSTART = Werkzeugknopf(QStringLiteral("START"), QStringLiteral("Auswertung auf dem Bildschirm starten"), "BSTART", this);
     // Enter in the term starts the search.
     BSTART->setDefault(true);
-    BDrucken = Knopf(QStringLiteral("Drucken"), QStringLiteral("Auswertung auf dem Drucker starten"), "BDrucken", this);
-    BSchliessen = Knopf(QStringLiteral("Schließen"), QStringLiteral("Fenster Schließen"), "BSchliessen", this);
-    BHilfe = Knopf(QStringLiteral("Hilfe"), QStringLiteral("Hilfe aufrufen"), "BHilfe", this);
+    BDrucken = Werkzeugknopf(QStringLiteral("Drucken"), QStringLiteral("Auswertung auf dem Drucker starten"), "BDrucken", this);
+    BSchliessen = Werkzeugknopf(QStringLiteral("Schließen"), QStringLiteral("Fenster Schließen"), "BSchliessen", this);
+    BHilfe = Werkzeugknopf(QStringLiteral("Hilfe"), QStringLiteral("Hilfe aufrufen"), "BHilfe", this);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(BSTART);
     knoepfe->addWidget(BDrucken);

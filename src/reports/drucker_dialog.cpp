@@ -57,17 +57,7 @@ TDruckerDialogF::TDruckerDialogF(Fensterkontext& kontext, QWidget* parent) : QDi
     LKeinDrucker = GBDrucker->LKeinDrucker;
     Button1 = GBDrucker->Button1;
 
-    GBEuro = new QGroupBox(QStringLiteral("EURO-Einstellung"), this);
-    RBDM = new QRadioButton(QStringLiteral("DM oder in"), GBEuro);
-    RBDM->setObjectName("RBDM");
-    RBDM->setChecked(true);
-    RBEUR = new QRadioButton(QStringLiteral("EURO ausgegeben."), GBEuro);
-    RBEUR->setObjectName("RBEUR");
-    auto* el = new QHBoxLayout(GBEuro);
-    el->addWidget(new QLabel(QStringLiteral("Betrag und Kontostand werden in "), GBEuro));
-    el->addWidget(RBDM);
-    el->addWidget(RBEUR);
-    el->addStretch();
+    GBEuro = EuroEinstellung(this, RBDM, RBEUR);
 
     GBDaten = new QGroupBox(QStringLiteral("Datenauswahl"), this);
     auto datum = [&](const char* name) {

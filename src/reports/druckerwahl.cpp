@@ -1,6 +1,7 @@
 #include "reports/druckerwahl.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPageSetupDialog>
@@ -8,6 +9,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "fenster/handler.h"
 #include "fenster/qt_druck.h"
@@ -107,6 +109,21 @@ bool Druckerwahl::alsPdf(const std::string& verzeichnis, const Zeichnen& zeichne
     QPrinter p(QPrinter::HighResolution);
     PdfDruckerEinrichten(p, QText(*datei));
     return seitenDrucken(p, zeichnen);
+}
+
+QGroupBox* EuroEinstellung(QWidget* eltern, QRadioButton*& RBDM, QRadioButton*& RBEUR) {
+    auto* gruppe = new QGroupBox(QStringLiteral("EURO-Einstellung"), eltern);
+    RBDM = new QRadioButton(QStringLiteral("DM oder in"), gruppe);
+    RBDM->setObjectName("RBDM");
+    RBDM->setChecked(true);
+    RBEUR = new QRadioButton(QStringLiteral("EURO ausgegeben."), gruppe);
+    RBEUR->setObjectName("RBEUR");
+    auto* zeile = new QHBoxLayout(gruppe);
+    zeile->addWidget(new QLabel(QStringLiteral("Betrag und Kontostand werden in "), gruppe));
+    zeile->addWidget(RBDM);
+    zeile->addWidget(RBEUR);
+    zeile->addStretch();
+    return gruppe;
 }
 
 }  // namespace verdalo

@@ -10,6 +10,7 @@
 #include "fenster/fensterfuehrung.h"
 
 class QLabel;
+class QRadioButton;
 class QListWidget;
 class QPrinter;
 class QPushButton;
@@ -50,5 +51,9 @@ private:
     Fensterkontext& k_;
     std::unique_ptr<QPrinter> drucker_;  // holds the chosen printer and its properties
 };
+
+// The group "EURO-Einstellung" of the print dialogs: amounts in the base currency
+// ("DM oder in", checked) or in euro ("EURO ausgegeben.").
+QGroupBox* EuroEinstellung(QWidget* eltern, QRadioButton*& RBDM, QRadioButton*& RBEUR);
 
 }  // namespace verdalo

@@ -31,11 +31,8 @@ namespace {
 
 // Flat buttons with white text, readable on the black window.
 QPushButton* Knopf(QWidget* eltern, const QString& text, const QString& hinweis, const char* name) {
-    auto* b = new QPushButton(text, eltern);
-    b->setObjectName(name);
-    b->setToolTip(hinweis);
+    QPushButton* b = Werkzeugknopf(text, hinweis, name, eltern);
     b->setFlat(true);
-    b->setAutoDefault(false);
     b->setFocusPolicy(Qt::NoFocus);
     b->setMinimumWidth(90);
     QPalette p = b->palette();
