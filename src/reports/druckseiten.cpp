@@ -104,7 +104,9 @@ void Druckseiten::kopfGeplant(const std::string& titel, int a) {
         if (unten) text(x, a + 230, ausr, unten);
     };
     zwei(s_.wertdatum2, M, "Wert-", "datum");
-    text(s_.buchungsart2 - 15, a + 190, L, "Buchungs-");
+    const int nachArt2 = s_.absender2.value_or(s_.zweck2.value_or(s_.vorzeichen2 - HalbesSoll));
+    f_.textBegrenzt(s_.buchungsart2 - 15, -(a + 190), L, "Buchungs-", nachArt2 - (s_.buchungsart2 - 15) - Abstand,
+                    KopfAnteil);
     text(s_.buchungsart2, a + 230, L, "art");
     if (s_.absender2) zwei(*s_.absender2, L, "Empfänger/", "Absender");
     if (s_.zweck2) zwei(*s_.zweck2, L, nullptr, "Verwendungszweck");
