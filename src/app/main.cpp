@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "fenster/fensterhilfen.h"
 #include "basis/fehler.h"
 #include "programm/programmzustand.h"
 #include "programm/umgebung.h"
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Verdalo");
     // No display name: Qt would append it to every window title.
     QApplication::setApplicationVersion(TInfoF::Version());
-    QApplication::setWindowIcon(QIcon(":/verdalo.svg"));
+    QApplication::setWindowIcon(Programmsymbol());
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     // Qt's own texts (file dialogs, standard buttons) in German too.
     QTranslator qtTexte;

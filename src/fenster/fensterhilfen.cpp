@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QLayout>
 #include <QPushButton>
 #include <QShortcut>
@@ -74,6 +75,15 @@ QPushButton* Werkzeugknopf(const QString& text, const QString& hinweis, const ch
     b->setToolTip(hinweis);
     b->setAutoDefault(false);
     return b;
+}
+
+const QIcon& Programmsymbol() {
+    static const QIcon symbol = [] {
+        QIcon i;
+        for (int n : {16, 24, 32, 48, 64, 96, 128}) i.addFile(QStringLiteral(":/symbol/%1.png").arg(n), QSize(n, n));
+        return i;
+    }();
+    return symbol;
 }
 
 }  // namespace verdalo

@@ -4,6 +4,7 @@
 #include <functional>
 
 class QDialog;
+class QIcon;
 class QPushButton;
 class QString;
 class QWidget;
@@ -20,6 +21,10 @@ void TitelPlatzHalten(QDialog& dialog);
 // A button of a window's button row: named, with its hint, and never taking Enter away from
 // the fields (the window's main button has the default itself).
 QPushButton* Werkzeugknopf(const QString& text, const QString& hinweis, const char* name, QWidget* eltern);
+
+// The program's symbol, as pictures of the usual sizes: drawing the SVG (with its text) for
+// the window manager took several milliseconds of every start.
+const QIcon& Programmsymbol();
 
 // The width the title of `fenster` needs in the title bar (see TitelMindestbreite).
 int TitelBreite(const QWidget& fenster);

@@ -1,3 +1,4 @@
+#include "fenster/fensterhilfen.h"
 #include "settings/start_fenster.h"
 
 #include <QCloseEvent>
@@ -25,7 +26,7 @@ TStartF::TStartF(Fensterkontext& kontext, QWidget* parent) : QDialog(parent), k_
     setWindowTitle(QStringLiteral("Verdalo"));
 
     Image1 = new QLabel;
-    Image1->setPixmap(QIcon(QStringLiteral(":/verdalo.svg")).pixmap(QSize(96, 96)));
+    Image1->setPixmap(Programmsymbol().pixmap(QSize(96, 96)));
     Image1->setAlignment(Qt::AlignTop);
 
     LTitel = new TmyLabel3d(QStringLiteral("Verdalo - Finanzverwaltung"));

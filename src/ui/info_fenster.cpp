@@ -29,7 +29,7 @@ TInfoF::TInfoF(QWidget* parent) : QDialog(parent) {
 
     LBild = new QLabel(this);
     LBild->setObjectName("LBild");
-    QPixmap bild = QIcon(":/verdalo.svg").pixmap(64, 64);
+    QPixmap bild = Programmsymbol().pixmap(64, 64);
     LBild->setPixmap(bild);
     LBild->setVisible(!bild.isNull());  // without the SVG plugin the text stands alone
     LBild->setAlignment(Qt::AlignTop);
