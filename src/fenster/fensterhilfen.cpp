@@ -80,7 +80,7 @@ QPushButton* Werkzeugknopf(const QString& text, const QString& hinweis, const ch
 const QIcon& Programmsymbol() {
     static const QIcon symbol = [] {
         QIcon i;
-        for (int n : {16, 24, 32, 48, 64, 96, 128}) i.addFile(QStringLiteral(":/symbol/%1.png").arg(n), QSize(n, n));
+        for (int n : {16, 24, 32, 48, 64}) i.addFile(QStringLiteral(":/symbol/%1.png").arg(n), QSize(n, n));
         return i;
     }();
     return symbol;

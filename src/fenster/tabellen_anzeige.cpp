@@ -75,31 +75,41 @@ std::vector<int> Inhaltsbreiten(const TImpStringgrid& grid, const GridInhalt& in
         if (!SpalteDehnbar(s.titel)) {
             // Thousands of amounts and dates: shaping each one took most of opening an
             // account. Their Latin-1 characters are added up from a table of advances, and
-            // the widest one is shaped once to be exact.
+            // the widest text is shaped once to be exact.
             std::array<int, 256> vorschub{};
             vorschub.fill(-1);
+            auto zeichenbreite = [&](char16_t u) {
+                if (vorschub[u] < 0) vorschub[u] = fm.horizontalAdvance(QChar(u));
+                return vorschub[u];
+            };
             int breitesteSumme = -1;
-            QString breitester;
+            const std::string* breitester = nullptr;
             for (std::size_t r = 1; r < inhalt.zeilen.size(); ++r) {
                 if (c >= inhalt.zeilen[r].size() || inhalt.zeilen[r][c].empty()) continue;
-                const QString text = QText(inhalt.zeilen[r][c]);
+                const std::string& text = inhalt.zeilen[r][c];
+                // Straight from the UTF-8 bytes: ASCII and the two-byte Latin-1 letters.
                 int summe = 0;
-                for (QChar z : text) {
-                    const char16_t u = z.unicode();
-                    if (u >= 256) {
-                        summe = fm.horizontalAdvance(text);
+                for (std::size_t i = 0; i < text.size();) {
+                    const auto b = static_cast<unsigned char>(text[i]);
+                    if (b < 0x80) {
+                        summe += zeichenbreite(b);
+                        ++i;
+                    } else if ((b == 0xC2 || b == 0xC3) && i + 1 < text.size()) {
+                        summe += zeichenbreite(static_cast<char16_t>(((b & 0x1F) << 6) |
+                                                                     (static_cast<unsigned char>(text[i + 1]) & 0x3F)));
+                        i += 2;
+                    } else {
+                        summe = fm.horizontalAdvance(QText(text));
                         break;
                     }
-                    if (vorschub[u] < 0) vorschub[u] = fm.horizontalAdvance(z);
-                    summe += vorschub[u];
                 }
                 if (summe > breitesteSumme) {
                     breitesteSumme = summe;
-                    breitester = text;
+                    breitester = &text;
                 }
             }
-            if (breitesteSumme >= 0)
-                breite = std::max(breite, std::max(breitesteSumme, fm.horizontalAdvance(breitester)) + zugabe);
+            if (breitester)
+                breite = std::max(breite, std::max(breitesteSumme, fm.horizontalAdvance(QText(*breitester))) + zugabe);
         }
         breiten.push_back(breite);
     }

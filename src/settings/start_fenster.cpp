@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -26,7 +27,7 @@ TStartF::TStartF(Fensterkontext& kontext, QWidget* parent) : QDialog(parent), k_
     setWindowTitle(QStringLiteral("Verdalo"));
 
     Image1 = new QLabel;
-    Image1->setPixmap(Programmsymbol().pixmap(QSize(96, 96)));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/symbol/96.png")));
     Image1->setAlignment(Qt::AlignTop);
 
     LTitel = new TmyLabel3d(QStringLiteral("Verdalo - Finanzverwaltung"));
