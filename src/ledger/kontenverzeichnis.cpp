@@ -101,13 +101,17 @@ void KontoEintragen(const std::filesystem::path& datei, const std::string& konto
     neu.Kontostand = kontostand;
 
     // Equal paths only: a path that merely contains this one belongs to another account.
-    bool gefunden = false;
+    bool gefunden = false, geaendert = false;
     for (TKontoEintrag& e : k.KontenTabelle) {
-        if (e.Dateiname == neu.Dateiname) {
+        if (e.Dateiname.text() == neu.Dateiname.text()) {
+            geaendert = geaendert || e.Belegt != neu.Belegt || e.Kontonummer.text() != neu.Kontonummer.text() ||
+                        e.Kontobezeichnung.text() != neu.Kontobezeichnung.text() || e.Kontostand != neu.Kontostand;
             e = neu;
             gefunden = true;
         }
     }
+    // An entry as it stands is not written again (every start would rewrite the file).
+    if (gefunden && !geaendert) return;
     if (!gefunden) {
         // Deleted entries are dropped on saving, so only the used ones count against the limit.
         std::size_t belegt = 0;

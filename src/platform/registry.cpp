@@ -248,6 +248,12 @@ void Registry::schreiben(std::string_view schluessel, std::string_view name, con
     std::string s = Normalisieren(schluessel);
     Transaktion t(*this);
     schluesselAnlegenOhneTransaktion(s);
+    // An unchanged value is not written again: a start that changes nothing then costs the
+    // disk no write and no flush.
+    if (auto alt = lesen(s, name); alt && *alt == wert) {
+        t.bestaetigen();
+        return;
+    }
     // The name keeps the spelling of its first writer, as registry value names do.
     Anweisung a(db(),
                 anweisung("INSERT INTO werte(schluessel, name, typ, wert) VALUES(?, ?, ?, ?) "

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -212,6 +214,32 @@ TEST(KontoAustragen, EntferntNurDiesesKontoUndBehaeltNeueEintraege) {
     const auto danach = KontenLaden(cb).KontenTabelle;
     ASSERT_EQ(danach.size(), 1u);
     EXPECT_EQ(danach[0].Dateiname.text(), "/k/spar.vrd");
+}
+
+}  // namespace
+}  // namespace verdalo
+
+namespace verdalo {
+namespace {
+
+// Opening an account whose entry is as it stands leaves the file alone (no new inode); a
+// new balance is written.
+TEST(KontoEintragen, UnveraenderterEintragWirdNichtNeuGeschrieben) {
+    test::TempVerzeichnis tmp;
+    const auto datei = tmp.pfad() / "konten.cb";
+    KontoEintragen(datei, "/k/giro.vrd", "123", "Giro", 10000);
+    const auto inode = [&] {
+        struct stat st {};
+        ::stat(datei.c_str(), &st);
+        return st.st_ino;
+    };
+    const auto vorher = inode();
+    KontoEintragen(datei, "/k/giro.vrd", "123", "Giro", 10000);
+    EXPECT_EQ(inode(), vorher);
+    KontoEintragen(datei, "/k/giro.vrd", "123", "Giro", 20000);
+    EXPECT_NE(inode(), vorher);
+    ASSERT_EQ(KontenLaden(datei).KontenTabelle.size(), 1u);
+    EXPECT_EQ(KontenLaden(datei).KontenTabelle[0].Kontostand, 20000);
 }
 
 }  // namespace

@@ -355,3 +355,31 @@ TEST(RegistryOrtTest, StoreInAMissingFolderFailsWithoutCreatingIt) {
 
 }  // namespace
 }  // namespace verdalo
+
+namespace verdalo {
+namespace {
+
+// A start that changes no setting must not write the store: the file stays byte for byte,
+// while a changed value still lands.
+TEST(RegistryUnveraendert, GleicherWertSchreibtNichts) {
+    test::TempVerzeichnis tmp;
+    const auto datei = tmp.pfad() / "registry.sqlite3";
+    {
+        Registry reg(datei);
+        reg.schreiben("SOFTWARE\\Quendar\\Verdalo", "StartB", Registrywert::Zahl(3));
+        reg.schreiben("SOFTWARE\\Quendar\\Verdalo", "Datei", Registrywert::Zeichenkette("/k/giro.vrd"));
+    }
+    const auto vorher = test::Lesen(datei.string());
+    {
+        Registry reg(datei);
+        reg.schreiben("SOFTWARE\\Quendar\\Verdalo", "startb", Registrywert::Zahl(3));
+        reg.schreiben("SOFTWARE\\Quendar\\Verdalo", "Datei", Registrywert::Zeichenkette("/k/giro.vrd"));
+    }
+    EXPECT_EQ(test::Lesen(datei.string()), vorher);
+    Registry reg(datei);
+    reg.schreiben("SOFTWARE\\Quendar\\Verdalo", "StartB", Registrywert::Zeichenkette("3"));
+    EXPECT_EQ(reg.lesen("SOFTWARE\\Quendar\\Verdalo", "StartB"), Registrywert::Zeichenkette("3"));
+}
+
+}  // namespace
+}  // namespace verdalo
