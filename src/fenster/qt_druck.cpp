@@ -42,6 +42,7 @@ void QtDruck::schrift(const Druckschrift& s) {
     const double gemessen = QFontMetricsF(f, &drucker_).height();
     if (gemessen > 0) f.setPixelSize(std::max(1, static_cast<int>(std::lround(zelle * zelle / gemessen))));
     maler_.setFont(f);
+    metrik_ = QFontMetricsF(f, &drucker_);
 }
 
 void QtDruck::stift(int breite) {
@@ -54,12 +55,13 @@ void QtDruck::stift(int breite) {
 void QtDruck::text(int x, int y, TextAusrichtung a, const std::string& utf8) {
     if (!maler_.isActive()) return;  // a printer that did not start gets nothing
     const QString t = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    const QFontMetricsF fm(maler_.font(), &drucker_);
     double links = px(x);
-    const double breite = fm.horizontalAdvance(t);
-    if (a == TextAusrichtung::Mitte) links -= breite / 2;
-    if (a == TextAusrichtung::Rechts) links -= breite;
-    maler_.drawText(QPointF(links, px(-y) + fm.ascent()), t);
+    // A left-aligned text needs no measuring.
+    if (a != TextAusrichtung::Links) {
+        const double breite = metrik_.horizontalAdvance(t);
+        links -= a == TextAusrichtung::Mitte ? breite / 2 : breite;
+    }
+    maler_.drawText(QPointF(links, px(-y) + metrik_.ascent()), t);
 }
 
 void QtDruck::textBegrenzt(int x, int y, TextAusrichtung a, const std::string& utf8, int breite,
@@ -68,9 +70,11 @@ void QtDruck::textBegrenzt(int x, int y, TextAusrichtung a, const std::string& u
     QString t = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     const QFont vorher = maler_.font();
     const double platz = px(breite);
-    const double noetig = QFontMetricsF(vorher, &drucker_).horizontalAdvance(t);
+    const double noetig = metrik_.horizontalAdvance(t);
     if (platz <= 0 || noetig <= platz) {
-        text(x, y, a, utf8);
+        double links = px(x);
+        if (a != TextAusrichtung::Links) links -= a == TextAusrichtung::Mitte ? noetig / 2 : noetig;
+        maler_.drawText(QPointF(links, px(-y) + metrik_.ascent()), t);
         return;
     }
     // Narrowed as far as stays readable; beyond that the end gives way.
@@ -81,7 +85,7 @@ void QtDruck::textBegrenzt(int x, int y, TextAusrichtung a, const std::string& u
     const QFontMetricsF fm(kleiner, &drucker_);
     t = fm.elidedText(t, Qt::ElideRight, platz);
     // Keep the top edge where the full-size text would have it.
-    const double oben = px(-y) + QFontMetricsF(vorher, &drucker_).ascent() - fm.ascent();
+    const double oben = px(-y) + metrik_.ascent() - fm.ascent();
     double links = px(x);
     const double w = fm.horizontalAdvance(t);
     if (a == TextAusrichtung::Mitte) links -= w / 2;

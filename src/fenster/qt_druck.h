@@ -4,6 +4,7 @@
 // printable area.
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include "platform/druck.h"
@@ -38,6 +39,8 @@ private:
     QPrinter& drucker_;
     QPainter maler_;
     double skala_;
+    // The metrics of the current font; a printout measures tens of thousands of texts.
+    QFontMetricsF metrik_{QFont()};
     bool ok_ = true;
 };
 
