@@ -1,5 +1,6 @@
 #include "programm/zahlungsverkehr.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "basis/fehler.h"
@@ -102,19 +103,23 @@ const char* const TabelleVollText =
     "Die Buchungstabelle ist voll: Ein Konto kann höchstens 2500 Buchungen aufnehmen, daher kann das Formular nicht "
     "als geplante Buchung eingetragen werden. Bitte löschen Sie Buchungen, die Sie nicht mehr benötigen.";
 
-enum class Vorpruefung { Buchen, NurDrucken, Nichts };
-
 // Before anything is printed: a form that cannot be booked is printed only when the user says so.
-Vorpruefung Vorpruefen(const Programmzustand& z, Umgebung& u, const Formularbuchung& b, const char* dannNicht) {
+Druckfreigabe Freigeben(const Programmzustand& z, Umgebung& u, Formularbuchung b, const char* dannNicht) {
+    Druckfreigabe g;
     std::string grund;
     if (!b.satz)
         grund = b.fehler;
     else if (TabelleVoll(z))
         grund = TabelleVollText;
-    else
-        return Vorpruefung::Buchen;
-    const bool trotzdem = u.plattform.warnfrage(grund + "\n\nWollen Sie das Formular trotzdem drucken? " + dannNicht);
-    return trotzdem ? Vorpruefung::NurDrucken : Vorpruefung::Nichts;
+    if (grund.empty()) {
+        g.umfang = Druckumfang::DruckenUndBuchen;
+    } else {
+        const bool trotzdem =
+            u.plattform.warnfrage(grund + "\n\nWollen Sie das Formular trotzdem drucken? " + dannNicht);
+        g.umfang = trotzdem ? Druckumfang::NurDrucken : Druckumfang::Nichts;
+    }
+    g.buchung = std::move(b);
+    return g;
 }
 
 void Buchen(Programmzustand& z, Umgebung& u, const Formularbuchung& b, Formulardruck& r) {
@@ -182,23 +187,55 @@ void ScheckempfaengerWaehlen(Programmzustand& z, Umgebung& u, Zahlungsformular& 
     f.EEmpfaenger4 = (*w)[2];
 }
 
+void UeberweisungsempfaengerVerlassen(Programmzustand& z, Umgebung& u, Zahlungsformular& f) {
+    const auto& l = f.EEmpfaengerListe;
+    if (std::find(l.begin(), l.end(), f.EEmpfaenger) != l.end()) UeberweisungsempfaengerWaehlen(z, u, f);
+}
+
+void ScheckempfaengerVerlassen(Programmzustand& z, Umgebung& u, Zahlungsformular& f) {
+    const auto& l = f.EEmpfaenger1Liste;
+    if (std::find(l.begin(), l.end(), f.EEmpfaenger1) != l.end()) ScheckempfaengerWaehlen(z, u, f);
+}
+
 void VorlageUebernehmen(Programmzustand& z, Umgebung& u, Zahlungsformular& f, const TUeberwVorlage& v) {
     const Blzmeldung m = VorlageEintragen(f, v, z.einstellungen, BlzListen(u));
     FormulargroesseMerken(z, f);
     BlzMelden(u, m);
 }
 
-Formulardruck UeberweisungDruckenUndBuchen(Programmzustand& z, Umgebung& u, Zahlungsformular& f, Druckflaeche& d) {
-    Formulardruck r;
-    const Formularbuchung b = UeberweisungBuchung(f, z.einstellungen.Eurokurs, u.uhr.jetzt());
-    const Vorpruefung v = Vorpruefen(z, u, b,
-                                     "Es wird dann nur gedruckt: nicht gebucht, der Empfänger nicht gemerkt und keine "
-                                     "Vorlage gespeichert.");
-    if (v == Vorpruefung::Nichts) return r;
+Druckfreigabe UeberweisungFreigeben(Programmzustand& z, Umgebung& u, const Zahlungsformular& f) {
+    return Freigeben(z, u, UeberweisungBuchung(f, z.einstellungen.Eurokurs, u.uhr.jetzt()),
+                     "Es wird dann nur gedruckt: nicht gebucht, der Empfänger nicht gemerkt und keine Vorlage "
+                     "gespeichert.");
+}
+
+Druckfreigabe VerrechnungsscheckFreigeben(Programmzustand& z, Umgebung& u, const Zahlungsformular& f) {
+    return Freigeben(z, u, VerrechnungsscheckBuchung(f, z.einstellungen.Eurokurs, u.uhr.jetzt()),
+                     "Es wird dann nur gedruckt: nicht gebucht und der Empfänger nicht gemerkt.");
+}
+
+Druckfreigabe EuroscheckFreigeben(Programmzustand& z, Umgebung& u, const Zahlungsformular& f) {
+    return Freigeben(z, u, EuroscheckBuchung(f, z.einstellungen.Eurokurs, u.uhr.jetzt()),
+                     "Es wird dann nur gedruckt, aber nicht gebucht.");
+}
+
+void UeberweisungSeite(const Programmzustand& z, const Zahlungsformular& f, Druckflaeche& d) {
     UeberweisungDrucken(d, f, KorrekturAus(z.einstellungen));
+}
+
+void VerrechnungsscheckSeite(const Programmzustand& z, const Zahlungsformular& f, Druckflaeche& d) {
+    VerrechnungsscheckDrucken(d, f, KorrekturAus(z.einstellungen));
+}
+
+void EuroscheckSeite(const Programmzustand& z, const Zahlungsformular& f, Druckflaeche& d) {
+    EuroscheckDrucken(d, f, KorrekturAus(z.einstellungen));
+}
+
+Formulardruck UeberweisungGedruckt(Programmzustand& z, Umgebung& u, Zahlungsformular& f, const Druckfreigabe& g) {
+    Formulardruck r;
     r.gedruckt = true;
-    if (v == Vorpruefung::NurDrucken) return r;
-    Buchen(z, u, b, r);
+    if (g.umfang != Druckumfang::DruckenUndBuchen) return r;
+    Buchen(z, u, g.buchung, r);
     r.empfaengerGemerkt = EmpfaengerMerken(z, u, UeberweisungsempfaengerSchluessel, f.EEmpfaenger,
                                            {{"Kontonr", f.EKontonr}, {"BLZ", f.EBLZ}, {"Institut", f.EBank}},
                                            FehlerUeberweisungsempfaenger);
@@ -206,34 +243,53 @@ Formulardruck UeberweisungDruckenUndBuchen(Programmzustand& z, Umgebung& u, Zahl
     return r;
 }
 
-Formulardruck VerrechnungsscheckDruckenUndBuchen(Programmzustand& z, Umgebung& u, Zahlungsformular& f,
-                                                 Druckflaeche& d) {
+Formulardruck VerrechnungsscheckGedruckt(Programmzustand& z, Umgebung& u, Zahlungsformular& f,
+                                         const Druckfreigabe& g) {
     Formulardruck r;
-    const Formularbuchung b = VerrechnungsscheckBuchung(f, z.einstellungen.Eurokurs, u.uhr.jetzt());
-    const Vorpruefung v =
-        Vorpruefen(z, u, b, "Es wird dann nur gedruckt: nicht gebucht und der Empfänger nicht gemerkt.");
-    if (v == Vorpruefung::Nichts) return r;
-    VerrechnungsscheckDrucken(d, f, KorrekturAus(z.einstellungen));
     r.gedruckt = true;
-    if (v == Vorpruefung::NurDrucken) return r;
+    if (g.umfang != Druckumfang::DruckenUndBuchen) return r;
     r.empfaengerGemerkt = EmpfaengerMerken(
         z, u, ScheckempfaengerSchluessel, f.EEmpfaenger1,
         {{"Empfaenger2", f.EEmpfaenger2}, {"Empfaenger3", f.EEmpfaenger3}, {"Empfaenger4", f.EEmpfaenger4}},
         FehlerScheckempfaengerMerken);
-    Buchen(z, u, b, r);
+    Buchen(z, u, g.buchung, r);
     return r;
 }
 
-Formulardruck EuroscheckDruckenUndBuchen(Programmzustand& z, Umgebung& u, Zahlungsformular& f, Druckflaeche& d) {
+Formulardruck EuroscheckGedruckt(Programmzustand& z, Umgebung& u, Zahlungsformular&, const Druckfreigabe& g) {
     Formulardruck r;
-    const Formularbuchung b = EuroscheckBuchung(f, z.einstellungen.Eurokurs, u.uhr.jetzt());
-    const Vorpruefung v = Vorpruefen(z, u, b, "Es wird dann nur gedruckt, aber nicht gebucht.");
-    if (v == Vorpruefung::Nichts) return r;
-    EuroscheckDrucken(d, f, KorrekturAus(z.einstellungen));
     r.gedruckt = true;
-    if (v == Vorpruefung::NurDrucken) return r;
-    Buchen(z, u, b, r);
+    if (g.umfang != Druckumfang::DruckenUndBuchen) return r;
+    Buchen(z, u, g.buchung, r);
     return r;
+}
+
+namespace {
+
+// Release, page and what follows, on a surface that prints as it is drawn.
+template <typename Freigabe, typename Seite, typename Gedruckt>
+Formulardruck SofortDrucken(Programmzustand& z, Umgebung& u, Zahlungsformular& f, Druckflaeche& d,
+                            Freigabe freigeben, Seite seite, Gedruckt gedruckt) {
+    const Druckfreigabe g = freigeben(z, u, f);
+    if (g.umfang == Druckumfang::Nichts) return {};
+    seite(z, f, d);
+    return gedruckt(z, u, f, g);
+}
+
+}  // namespace
+
+Formulardruck UeberweisungDruckenUndBuchen(Programmzustand& z, Umgebung& u, Zahlungsformular& f, Druckflaeche& d) {
+    return SofortDrucken(z, u, f, d, UeberweisungFreigeben, UeberweisungSeite, UeberweisungGedruckt);
+}
+
+Formulardruck VerrechnungsscheckDruckenUndBuchen(Programmzustand& z, Umgebung& u, Zahlungsformular& f,
+                                                 Druckflaeche& d) {
+    return SofortDrucken(z, u, f, d, VerrechnungsscheckFreigeben, VerrechnungsscheckSeite,
+                         VerrechnungsscheckGedruckt);
+}
+
+Formulardruck EuroscheckDruckenUndBuchen(Programmzustand& z, Umgebung& u, Zahlungsformular& f, Druckflaeche& d) {
+    return SofortDrucken(z, u, f, d, EuroscheckFreigeben, EuroscheckSeite, EuroscheckGedruckt);
 }
 
 Speicherergebnis KontodatenSpeichern(Programmzustand& z, Umgebung& u, Zahlungsformular& f) {

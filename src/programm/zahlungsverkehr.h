@@ -48,6 +48,11 @@ void KontoBankleitzahlVerlassen(Programmzustand& z, Umgebung& u, Zahlungsformula
 void UeberweisungsempfaengerWaehlen(Programmzustand& z, Umgebung& u, Zahlungsformular& f);
 // EEmpfaenger1Click: the remembered lines 2 to 4 of the name in EEmpfaenger1 (error 26581).
 void ScheckempfaengerWaehlen(Programmzustand& z, Umgebung& u, Zahlungsformular& f);
+// Leaving EEmpfaenger (EEmpfaenger1) after changing the name: a name of the list brings what
+// is remembered, as choosing it does; any other name leaves the fields as they are, so that
+// correcting a name never loses an account number typed before.
+void UeberweisungsempfaengerVerlassen(Programmzustand& z, Umgebung& u, Zahlungsformular& f);
+void ScheckempfaengerVerlassen(Programmzustand& z, Umgebung& u, Zahlungsformular& f);
 
 // A double-click on a stored template: into the transfer tab, which becomes the active tab.
 void VorlageUebernehmen(Programmzustand& z, Umgebung& u, Zahlungsformular& f, const TUeberwVorlage& v);
@@ -77,6 +82,30 @@ Formulardruck UeberweisungDruckenUndBuchen(Programmzustand& z, Umgebung& u, Zahl
 Formulardruck VerrechnungsscheckDruckenUndBuchen(Programmzustand& z, Umgebung& u, Zahlungsformular& f,
                                                  Druckflaeche& d);
 Formulardruck EuroscheckDruckenUndBuchen(Programmzustand& z, Umgebung& u, Zahlungsformular& f, Druckflaeche& d);
+
+// "Drucken" in three steps, for a page that goes out later than it is drawn: a print
+// preview draws it as often as it likes and prints it only when the user says so, or is
+// closed without printing. What follows a printed form happens only after the page went out.
+//   1. ...Freigeben: the checks and, for a form that cannot be booked, the question above.
+//   2. ...Seite: the page, with the printer corrections; drawn as often as asked.
+//   3. ...Gedruckt: once the page went out, the steps after printing as far as step 1 allowed.
+// The ...DruckenUndBuchen functions above are these three on a surface that prints as it draws.
+enum class Druckumfang { Nichts, NurDrucken, DruckenUndBuchen };
+struct Druckfreigabe {
+    Druckumfang umfang = Druckumfang::Nichts;
+    Formularbuchung buchung;  // the planned booking, computed before printing
+};
+Druckfreigabe UeberweisungFreigeben(Programmzustand& z, Umgebung& u, const Zahlungsformular& f);
+Druckfreigabe VerrechnungsscheckFreigeben(Programmzustand& z, Umgebung& u, const Zahlungsformular& f);
+Druckfreigabe EuroscheckFreigeben(Programmzustand& z, Umgebung& u, const Zahlungsformular& f);
+void UeberweisungSeite(const Programmzustand& z, const Zahlungsformular& f, Druckflaeche& d);
+void VerrechnungsscheckSeite(const Programmzustand& z, const Zahlungsformular& f, Druckflaeche& d);
+void EuroscheckSeite(const Programmzustand& z, const Zahlungsformular& f, Druckflaeche& d);
+// `gedruckt` is true in the result; with a release for the page only nothing else happens.
+Formulardruck UeberweisungGedruckt(Programmzustand& z, Umgebung& u, Zahlungsformular& f, const Druckfreigabe& g);
+Formulardruck VerrechnungsscheckGedruckt(Programmzustand& z, Umgebung& u, Zahlungsformular& f,
+                                         const Druckfreigabe& g);
+Formulardruck EuroscheckGedruckt(Programmzustand& z, Umgebung& u, Zahlungsformular& f, const Druckfreigabe& g);
 
 // "Quittung drucken" needs nothing of the program: payments/quittungsdruck.h takes the
 // form as it is (Zahlungsformular is each form's fields).

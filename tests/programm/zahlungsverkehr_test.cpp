@@ -192,6 +192,69 @@ TEST(Zahlungsverkehr, NichtBuchbarFragtVorDemDruck) {
     }
 }
 
+// The same three forms in steps, as a print preview uses them.
+struct Formschritte {
+    const char* name;
+    Druckfreigabe (*freigeben)(Programmzustand&, Umgebung&, const Zahlungsformular&);
+    void (*seite)(const Programmzustand&, const Zahlungsformular&, Druckflaeche&);
+    Formulardruck (*gedruckt)(Programmzustand&, Umgebung&, Zahlungsformular&, const Druckfreigabe&);
+    std::string Zahlungsformular::*betrag;
+    const char* gemerkt;  // the key of its remembered recipients, if any
+};
+const Formschritte Schritte[] = {
+    {"Überweisung", UeberweisungFreigeben, UeberweisungSeite, UeberweisungGedruckt, &Zahlungsformular::EBetrag,
+     UeberweisungsempfaengerSchluessel},
+    {"Verrechnungsscheck", VerrechnungsscheckFreigeben, VerrechnungsscheckSeite, VerrechnungsscheckGedruckt,
+     &Zahlungsformular::xEBetrag, ScheckempfaengerSchluessel},
+    {"Euroscheck", EuroscheckFreigeben, EuroscheckSeite, EuroscheckGedruckt, &Zahlungsformular::EBetragE, nullptr},
+};
+
+// A preview draws the page as often as it likes; only the page that went out is booked.
+TEST(Zahlungsverkehr, InSchrittenGebuchtWirdErstNachDemDruck) {
+    for (const Formschritte& s : Schritte) {
+        SCOPED_TRACE(s.name);
+        Konto k;
+        k.f.CBUeberwSave = true;
+        const Druckfreigabe g = s.freigeben(k.z, k.t.umgebung, k.f);
+        EXPECT_EQ(g.umfang, Druckumfang::DruckenUndBuchen);
+        EXPECT_TRUE(k.t.plattform.fragen.empty());
+        s.seite(k.z, k.f, k.liste);
+        s.seite(k.z, k.f, k.liste);
+        EXPECT_EQ(k.z.Anzahl, 2);
+        EXPECT_EQ(k.SaetzeImKonto(), 2u);
+        EXPECT_TRUE(k.Gemerkt(UeberweisungsempfaengerSchluessel).empty());
+        EXPECT_TRUE(k.Gemerkt(ScheckempfaengerSchluessel).empty());
+        EXPECT_FALSE(std::filesystem::exists(Vorlagendatei(k.giro)));
+
+        const Formulardruck r = s.gedruckt(k.z, k.t.umgebung, k.f, g);
+        EXPECT_TRUE(r.gedruckt && r.gebucht);
+        EXPECT_EQ(k.SaetzeImKonto(), 3u);
+        if (s.gemerkt) {
+            EXPECT_EQ(k.Gemerkt(s.gemerkt).size(), 1u);
+        }
+        EXPECT_EQ(std::filesystem::exists(Vorlagendatei(k.giro)), s.gemerkt == UeberweisungsempfaengerSchluessel);
+    }
+}
+
+TEST(Zahlungsverkehr, InSchrittenNurGedrucktOderAbgelehnt) {
+    for (const Formschritte& s : Schritte) {
+        for (bool ja : {false, true}) {
+            SCOPED_TRACE(std::string(s.name) + (ja ? ", Ja" : ", Nein"));
+            Konto k;
+            k.f.*s.betrag = "zehn";
+            k.t.plattform.antworten = {ja};
+            const Druckfreigabe g = s.freigeben(k.z, k.t.umgebung, k.f);
+            ASSERT_EQ(k.t.plattform.fragen.size(), 1u);
+            EXPECT_EQ(g.umfang, ja ? Druckumfang::NurDrucken : Druckumfang::Nichts);
+            if (!ja) continue;
+            const Formulardruck r = s.gedruckt(k.z, k.t.umgebung, k.f, g);
+            EXPECT_TRUE(r.gedruckt);
+            EXPECT_FALSE(r.gebucht || r.empfaengerGemerkt);
+            EXPECT_EQ(k.SaetzeImKonto(), 2u);
+        }
+    }
+}
+
 TEST(Zahlungsverkehr, GemerkteEmpfaengerKommenInDieListenUndZurueck) {
     Konto k;
     UeberweisungDruckenUndBuchen(k.z, k.t.umgebung, k.f, k.liste);
@@ -225,6 +288,29 @@ TEST(Zahlungsverkehr, GemerkteEmpfaengerKommenInDieListenUndZurueck) {
     EXPECT_EQ(f.EEmpfaenger4, "");
     EXPECT_TRUE(k.t.plattform.fehler.empty());
     EXPECT_TRUE(k.t.plattform.meldungen.empty());
+}
+
+// Leaving the name field after correcting the name keeps what was typed below it.
+TEST(Zahlungsverkehr, NameVerlassenHoltNurGemerkteEmpfaenger) {
+    Konto k;
+    UeberweisungDruckenUndBuchen(k.z, k.t.umgebung, k.f, k.liste);
+    VerrechnungsscheckDruckenUndBuchen(k.z, k.t.umgebung, k.f, k.liste);
+    Zahlungsformular f;
+    ZahlungsfensterZeigen(k.z, k.t.umgebung, f);
+    f.EEmpfaenger = "Maxi";
+    f.EKontonr = "1";
+    f.EEmpfaenger1 = "Maxi";
+    f.EEmpfaenger2 = "Meier";
+    UeberweisungsempfaengerVerlassen(k.z, k.t.umgebung, f);
+    ScheckempfaengerVerlassen(k.z, k.t.umgebung, f);
+    EXPECT_EQ(f.EKontonr, "1");
+    EXPECT_EQ(f.EEmpfaenger2, "Meier");
+    f.EEmpfaenger = f.EEmpfaenger1 = "Max";
+    UeberweisungsempfaengerVerlassen(k.z, k.t.umgebung, f);
+    ScheckempfaengerVerlassen(k.z, k.t.umgebung, f);
+    EXPECT_EQ(f.EKontonr, "99");
+    EXPECT_EQ(f.EBank, "VB Nord");
+    EXPECT_EQ(f.EEmpfaenger2, "Muster");
 }
 
 TEST(Zahlungsverkehr, NameOhneZeichenOderMitRueckstrichWirdNichtGemerkt) {
