@@ -107,6 +107,8 @@ TUeberwF::TUeberwF(Fensterkontext& kontext, TBLZSucheF& suche, TUeberwBF& editor
     TitelPlatzHalten(*this);
     verbinden();
     zeigen();
+    // Room for the transfer form's long captions beside its short fields.
+    resize(QSize(900, 600).expandedTo(minimumSizeHint()));
 }
 
 TUeberwF::~TUeberwF() {
@@ -530,7 +532,7 @@ bool TUeberwF::eventFilter(QObject* o, QEvent* e) {
             const auto* f = static_cast<QFocusEvent*>(e);
             if (zeigend_ || !Verlassen(f)) break;
             if (o == EBLZ) {
-                if (weiterZurWaehrung_ || f->reason() == Qt::OtherFocusReason) break;
+                if (weiterZurWaehrung_) break;
                 // Going on by keyboard continues at the currency; a click elsewhere stays where it went.
                 blzVerlassen(f->reason() == Qt::TabFocusReason);
             } else if (o == EEmpfaenger) {
