@@ -1,3 +1,4 @@
+#include "fenster/fensterhilfen.h"
 #include "ui/main_window.h"
 
 #include <QCloseEvent>
@@ -33,6 +34,7 @@
 #include "reports/auswert_fenster.h"
 #include "reports/drucker_dialog.h"
 #include "interest/zinsen_fenster.h"
+#include "payments/zahlungs_fenster.h"
 #include "ui/info_fenster.h"
 #include "ui/konten_fenster.h"
 #include "fenster/handler.h"
@@ -46,7 +48,7 @@ namespace verdalo {
 TMainForm::TMainForm(Fensterkontext& kontext, QWidget* parent) : QMainWindow(parent), k_(kontext) {
     setObjectName("TMainForm");
     setWindowTitle("Verdalo - Finanzverwaltung");
-    setWindowIcon(QIcon(":/verdalo.svg"));
+    setWindowIcon(Programmsymbol());
     verfuegbareFlaeche = [this] { return screen()->availableGeometry().size(); };
     aufbauen();
     tabellenZeigen(false);
@@ -78,6 +80,9 @@ void TMainForm::anschliessen(TStartWertEingebenF& f) {
 }
 void TMainForm::anschliessen(TMonthlyF& f) {
     connect(&f, &TMonthlyF::TabellenGeaendert, this, &TMainForm::TabellenFuellen);
+}
+void TMainForm::anschliessen(TUeberwF& f) {
+    connect(&f, &TUeberwF::TabellenGeaendert, this, &TMainForm::TabellenFuellen);
 }
 
 bool TMainForm::kontoOffen() const { return !GroupBox1->isHidden(); }
@@ -137,7 +142,7 @@ void TMainForm::tabellenZeigen(bool sichtbar) {
     PSummeH->setVisible(sichtbar);
     // Without an account the table commands have nothing to act on.
     for (QAction* a : {Buchungeingeben1, GeplanteBuchungeingeben1, Buchungbearbeiten1, Buchungloeschen1,
-                       Buchunguebertragen1, Startwerteingeben1})
+                       Buchunguebertragen1, Startwerteingeben1, Kontodatenerfassenndern1})
         a->setEnabled(sichtbar);
 }
 
@@ -195,6 +200,8 @@ void TMainForm::Neu3Click() {
     nachKontoOeffnen(a);
     if (neben_.startwert) k_.fenster.modalZeigen(*neben_.startwert);
     NeuesKontoAbschliessen(z, k_.umgebung);
+    // The holder data of the new account, which the forms are filled from.
+    ZahlungsverkehrZeigen(Zahlungsseite::Kontodaten);
 }
 
 void TMainForm::anzeigen(Tabellenanzeige neu) {
@@ -444,6 +451,16 @@ void TMainForm::SBDatenDruckenClick() {
 
 void TMainForm::SBGrafikClick() {
     if (neben_.auswerten && kontoOffen()) k_.fenster.modalZeigen(*neben_.auswerten);
+}
+
+void TMainForm::SBOptionenClick() {
+    if (kontoOffen()) PopupMenu3->popup(SBOptionen->mapToGlobal(QPoint(0, SBOptionen->height())));
+}
+
+void TMainForm::ZahlungsverkehrZeigen(Zahlungsseite seite) {
+    if (!kontoOffen() || !neben_.zahlung) return;
+    neben_.zahlung->SeiteWaehlen(seite);
+    k_.fenster.modalZeigen(*neben_.zahlung);
 }
 
 void TMainForm::Optionen1Click() {

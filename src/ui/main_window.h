@@ -21,6 +21,7 @@
 #include "ledger/tabelleninhalt.h"
 #include "fenster/bei_bedarf.h"
 #include "fenster/fensterfuehrung.h"
+#include "payments/zahlungsformular.h"
 #include "programm/buchungsauswahl.h"
 #include "programm/tabellensortierung.h"
 
@@ -38,6 +39,7 @@ class TMonthlyF;
 class TDruckerDialogF;
 class TZinsenF;
 class TAuswertF;
+class TUeberwF;
 
 // The windows the main window opens; each is built on first use and kept to the end.
 struct Nebenfenster {
@@ -52,6 +54,7 @@ struct Nebenfenster {
     Fensterzeiger<TDruckerDialogF> drucken;
     Fensterzeiger<TZinsenF> zinsen;
     Fensterzeiger<TAuswertF> auswerten;
+    Fensterzeiger<TUeberwF> zahlung;
 };
 
 class TMainForm : public QMainWindow {
@@ -69,6 +72,7 @@ public:
     void anschliessen(TDatenBearbeitenF& f);
     void anschliessen(TStartWertEingebenF& f);
     void anschliessen(TMonthlyF& f);
+    void anschliessen(TUeberwF& f);
     // Start-up after all windows exist: settings, start window, directory, last account.
     void FormShow();
 
@@ -105,6 +109,10 @@ public:
     QCheckBox *RBDMBetrag = nullptr, *RBEURBetrag = nullptr, *RBDMKontostand = nullptr, *RBEURKontostand = nullptr;
     QLabel *LBetrag = nullptr, *LKontostand = nullptr;  // what the two pairs of boxes switch
     QMenu *PopupMenu1 = nullptr, *PopupMenu2 = nullptr, *PopupMenu3 = nullptr;
+    // The items of PopupMenu3, each opening the payment window on its tab.
+    QAction *Ueberweisungendrucken1 = nullptr, *Euroschecksausstellen1 = nullptr,
+            *Verrechnungsschecksausstellen1 = nullptr, *GespeicherteUeberweisungen1 = nullptr,
+            *Kontodateninformationen1 = nullptr;
     QTimer* Timer1 = nullptr;
     QLabel* StatusPanel[4] = {};
 
@@ -132,6 +140,9 @@ public slots:
     void SpeedButton1Click();        // interest
     void SBDatenDruckenClick();      // print dialog
     void SBGrafikClick();            // evaluations
+    void SBOptionenClick();          // the payment menu below the button
+    // The payment window on the tab `seite`.
+    void ZahlungsverkehrZeigen(Zahlungsseite seite);
     void SBSumme2Click();
     void Optionen1Click();
     void ber1Click();
@@ -185,8 +196,5 @@ private:
     QMetaObject::Connection fokusVerbindung_;
     bool kontenMenueOffen_ = false;
 };
-
-// The tooltip of everything that follows in a later version.
-inline constexpr const char* NochNichtVerfuegbar = "Diese Funktion ist in dieser Version noch nicht verfügbar.";
 
 }  // namespace verdalo

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "fenster/fensterhilfen.h"
 #include "fenster/tabellenschrift.h"
 #include "programm/programmzustand.h"
 #include "programm/umgebung.h"
@@ -34,17 +35,6 @@ void Schmal(QPushButton* b) {
     const int rand = 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) + 4;
     const int bild = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
     b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + rand + bild);
-}
-
-void SpaeterVerfuegbar(QPushButton* b) {
-    b->setEnabled(false);
-    b->setToolTip(NochNichtVerfuegbar);
-}
-
-void SpaeterVerfuegbar(QAction* a) {
-    a->setEnabled(false);
-    a->setToolTip(NochNichtVerfuegbar);
-    a->setStatusTip(NochNichtVerfuegbar);
 }
 
 QFrame* Tafel(QWidget* eltern, const char* name) {
@@ -124,8 +114,8 @@ void TMainForm::menueAufbauen() {
     datei->addSeparator();
     Drucken1 = datei->addAction("&Drucken", this, &TMainForm::SBDatenDruckenClick);
     Drucken1->setShortcut(QKeySequence("Ctrl+P"));
-    Kontodatenerfassenndern1 = datei->addAction("Kontodaten erfassen/ändern");
-    SpaeterVerfuegbar(Kontodatenerfassenndern1);
+    Kontodatenerfassenndern1 = datei->addAction("Kontodaten erfassen/ändern", this,
+                                                [this] { ZahlungsverkehrZeigen(Zahlungsseite::Kontodaten); });
     Suchen1 = datei->addAction("Suchen und Auswerten", this, &TMainForm::SBGrafikClick);
     Suchen1->setShortcut(QKeySequence("Ctrl+F"));
     datei->addSeparator();
@@ -194,11 +184,18 @@ void TMainForm::werkzeugleisteAufbauen() {
     SBGrafik->setToolTip("Buchungen suchen und auswerten (Strg+F)");
     connect(SBGrafik, &QPushButton::clicked, this, &TMainForm::SBGrafikClick);
     SBOptionen = Knopf(Panel3, "Zahlungsverkehr", "SBOptionen");
-    SpaeterVerfuegbar(SBOptionen);
+    SBOptionen->setToolTip("Überweisungen und Schecks drucken, gespeicherte Überweisungen, Kontodaten");
+    connect(SBOptionen, &QPushButton::clicked, this, &TMainForm::SBOptionenClick);
     PopupMenu3 = new QMenu(this);
-    for (const char* t : {"Überweisungen drucken", "Euroschecks ausstellen", "Verrechnungsschecks ausstellen",
-                          "Gespeicherte Überweisungen", "Kontodaten/-informationen"})
-        SpaeterVerfuegbar(PopupMenu3->addAction(t));
+    PopupMenu3->setObjectName("PopupMenu3");
+    auto seite = [this](const char* text, Zahlungsseite s) {
+        return PopupMenu3->addAction(text, this, [this, s] { ZahlungsverkehrZeigen(s); });
+    };
+    Ueberweisungendrucken1 = seite("Überweisungen drucken", Zahlungsseite::Ueberweisungen);
+    Euroschecksausstellen1 = seite("Euroschecks ausstellen", Zahlungsseite::Euroschecks);
+    Verrechnungsschecksausstellen1 = seite("Verrechnungsschecks ausstellen", Zahlungsseite::Verrechnungsschecks);
+    GespeicherteUeberweisungen1 = seite("Gespeicherte Überweisungen", Zahlungsseite::GespeicherteUeberweisungen);
+    Kontodateninformationen1 = seite("Kontodaten/-informationen", Zahlungsseite::Kontodaten);
 
     PSummeH = Tafel(Panel3, "PSummeH");
     PSummeH->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -217,7 +214,7 @@ void TMainForm::werkzeugleisteAufbauen() {
     PImage = Tafel(Panel3, "PImage");
     auto* bild = Reihe(PImage);
     SpeedButton1 = Knopf(PImage, "Zinsberechnung", "SpeedButton1");
-    SpeedButton1->setIcon(QIcon(":/verdalo.svg"));
+    SpeedButton1->setIcon(Programmsymbol());
     connect(SpeedButton1, &QPushButton::clicked, this, &TMainForm::SpeedButton1Click);
     bild->addWidget(SpeedButton1);
 

@@ -12,6 +12,9 @@
 #include "reports/auswert_fenster.h"
 #include "reports/drucker_dialog.h"
 #include "interest/zinsen_fenster.h"
+#include "payments/blz_suche_fenster.h"
+#include "payments/vorlagen_editor.h"
+#include "payments/zahlungs_fenster.h"
 #include "settings/start_fenster.h"
 #include "standing/monthly_window.h"
 #include "ui/fehler_dialog.h"
@@ -63,6 +66,12 @@ Programmfenster::Programmfenster(Fensterkontext& kontext) {
         a->setHauptgitter(haupt_->Stringgrid1);
         return a;
     });
+    blzSuche_ = BeiBedarf<TBLZSucheF>([&kontext, h] { return std::make_unique<TBLZSucheF>(kontext, h); });
+    vorlagenEditor_ = BeiBedarf<TUeberwBF>(
+        [this, &kontext, h] { return std::make_unique<TUeberwBF>(kontext, *blzSuche_, h); });
+    zahlung_ = BeiBedarf<TUeberwF>([this, &kontext, h] {
+        return angeschlossen(std::make_unique<TUeberwF>(kontext, *blzSuche_, *vorlagenEditor_, h));
+    });
 }
 
 Programmfenster::~Programmfenster() = default;
@@ -78,6 +87,7 @@ void Programmfenster::verbinden() {
     if (eingeben_.erstellt()) haupt_->anschliessen(*eingeben_);
     if (monthly_.erstellt()) haupt_->anschliessen(*monthly_);
     if (konten_.erstellt()) haupt_->anschliessen(*konten_);
+    if (zahlung_.erstellt()) haupt_->anschliessen(*zahlung_);
     haupt_->setNebenfenster({.start = &start_,
                              .optionen = &optionen_,
                              .konten = &konten_,
@@ -88,7 +98,8 @@ void Programmfenster::verbinden() {
                              .monthly = &monthly_,
                              .drucken = &drucken_,
                              .zinsen = &zinsen_,
-                             .auswerten = &auswerten_});
+                             .auswerten = &auswerten_,
+                             .zahlung = &zahlung_});
 }
 
 void Programmfenster::plattformVerbinden(QtPlattform& plattform) const {
@@ -112,5 +123,8 @@ TDruckerDialogF& Programmfenster::drucken() const { return *drucken_; }
 TZinsenF& Programmfenster::zinsen() const { return *zinsen_; }
 TAuswertF& Programmfenster::auswerten() const { return *auswerten_; }
 TAuswertDruckenDialogF& Programmfenster::auswertungDrucken() const { return *auswertungDrucken_; }
+TBLZSucheF& Programmfenster::blzSuche() const { return *blzSuche_; }
+TUeberwBF& Programmfenster::vorlagenEditor() const { return *vorlagenEditor_; }
+TUeberwF& Programmfenster::zahlung() const { return *zahlung_; }
 
 }  // namespace verdalo

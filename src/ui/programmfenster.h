@@ -24,6 +24,9 @@ class TDruckerDialogF;
 class TZinsenF;
 class TAuswertF;
 class TAuswertDruckenDialogF;
+class TBLZSucheF;
+class TUeberwBF;
+class TUeberwF;
 class QtPlattform;
 
 class Programmfenster {
@@ -56,6 +59,9 @@ public:
     TZinsenF& zinsen() const;
     TAuswertF& auswerten() const;
     TAuswertDruckenDialogF& auswertungDrucken() const;
+    TBLZSucheF& blzSuche() const;
+    TUeberwBF& vorlagenEditor() const;
+    TUeberwF& zahlung() const;
 
     // "Beenden" in the start window; false when it was never shown.
     bool imStartfensterBeendet() const;
@@ -82,6 +88,9 @@ private:
     mutable BeiBedarf<TZinsenF> zinsen_;
     mutable BeiBedarf<TAuswertDruckenDialogF> auswertungDrucken_;
     mutable BeiBedarf<TAuswertF> auswerten_;
+    mutable BeiBedarf<TBLZSucheF> blzSuche_;
+    mutable BeiBedarf<TUeberwBF> vorlagenEditor_;
+    mutable BeiBedarf<TUeberwF> zahlung_;
     bool verbunden_ = false;
 };
 

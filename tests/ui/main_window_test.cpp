@@ -271,11 +271,22 @@ TEST_F(Hauptfenster, BeendenMitBeschaedigtemEinstellungsspeicherMeldet347) {
     EXPECT_EQ(Lesen((t.verzeichnis.pfad() / "kaputt.sqlite3").string()), kaputt);
 }
 
-TEST_F(Hauptfenster, SpaeterFolgendeFunktionenSindGesperrtMitHinweis) {
+TEST_F(Hauptfenster, ZahlungsverkehrUndKontodatenErstMitOffenemKonto) {
     Starten();
-    EXPECT_FALSE(w->SBOptionen->isEnabled());
-    EXPECT_EQ(w->SBOptionen->toolTip(), NochNichtVerfuegbar);
+    programm->verbinden();
+    // Without an account the payment window would have no account to book to.
+    EXPECT_TRUE(w->SBOptionen->isEnabled());
+    QTest::mouseClick(w->SBOptionen, Qt::LeftButton);
+    EXPECT_FALSE(w->PopupMenu3->isVisible());
     EXPECT_FALSE(w->Kontodatenerfassenndern1->isEnabled());
+    w->Kontodateninformationen1->trigger();
+    EXPECT_TRUE(fenster.gezeigt.empty());
+
+    Beispielkonto();
+    w->MenuClick("giro.vrd");
+    ASSERT_TRUE(w->kontoOffen());
+    EXPECT_TRUE(w->Kontodatenerfassenndern1->isEnabled());
+    for (QAction* a : w->PopupMenu3->actions()) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     EXPECT_TRUE(w->Suchen1->isEnabled());
     for (QPushButton* b : {w->SBGrafik, w->SBLoeschen, w->SBNeu, w->SBDatenNeu, w->SBAendern, w->SBDatenBNeu2,
                            w->SBDatenBearbeiten2, w->SBDatenVerschieben, w->SBDatenDrucken, w->SpeedButton1})
@@ -359,7 +370,8 @@ TEST_F(HauptfensterDialoge, NeuesKontoFragtNachDemStartwert) {
     MitDialogen();
     t.plattform.dateiAntworten = {t.verzeichnis.datei("neu.vrd")};
     QTest::mouseClick(w->SBNeu, Qt::LeftButton);
-    EXPECT_EQ(fenster.gezeigt, (std::vector<QString>{"TStartWertEingebenF"}));
+    // Then the holder data of the new account.
+    EXPECT_EQ(fenster.gezeigt, (std::vector<QString>{"TStartWertEingebenF", "TUeberwF"}));
 }
 
 }  // namespace
