@@ -1,5 +1,7 @@
 #include "reports/druckerwahl.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -96,7 +98,16 @@ bool Druckerwahl::vorschau(QWidget* eltern, const QString& titel, const Zeichnen
     // Asked once for the preview's pictures and once more when the user prints.
     connect(&vorschau, &QPrintPreviewDialog::paintRequested, this,
             [&](QPrinter* ziel) { gedruckt = seitenDrucken(*ziel, zeichnen) && gedruckt; });
-    if (k_.fenster.modalZeigen(vorschau) != QDialog::Accepted) {
+    // Without a printer the preview saves a PDF; it closes as "printed" also when its file
+    // dialog was cancelled, so only a file written now counts.
+    const bool pdf = drucker_->outputFormat() == QPrinter::PdfFormat;
+    const QString vorherDatei = drucker_->outputFileName();
+    const QDateTime vorherZeit = QFileInfo(vorherDatei).lastModified();
+    const bool angenommen = k_.fenster.modalZeigen(vorschau) == QDialog::Accepted;
+    const QString datei = drucker_->outputFileName();
+    const bool geschrieben = !pdf || (!datei.isEmpty() && QFileInfo::exists(datei) &&
+                                      (datei != vorherDatei || QFileInfo(datei).lastModified() != vorherZeit));
+    if (!angenommen || !geschrieben) {
         k_.umgebung.plattform.meldung("Die Druckvorschau wurde geschlossen, ohne zu drucken. Es wurde nichts gedruckt.");
         return false;
     }

@@ -34,6 +34,7 @@
 #include "programm/zahlungsverkehr.h"
 #include "settings/einstellungen.h"
 #include "support/qt_testhilfen.h"
+#include "fenster/qtext.h"
 #include "support/test_fensterfuehrung.h"
 #include "support/testumgebung.h"
 #include "ui/main_window.h"
@@ -100,15 +101,18 @@ protected:
     void Oeffnen(std::function<void(TUeberwF&)> handeln) { Oeffnen(w->Ueberweisungendrucken1, std::move(handeln)); }
 
     // The print preview: the user prints from it (Accepted) or closes it.
+    // The preview of a form: Accepted prints from it (into a PDF), Rejected closes it.
     void Vorschau(int ergebnis, int* seiten = nullptr) {
-        fenster.aktionen.push_back([ergebnis, seiten](QDialog& v) {
+        const QString pdf = QText(t.verzeichnis.datei("vorschau" + std::to_string(++vorschauen_) + ".pdf"));
+        fenster.aktionen.push_back([ergebnis, seiten, pdf](QDialog& v) {
             if (auto* p = v.findChild<QPrintPreviewWidget*>(); p && seiten) {
                 p->updatePreview();
                 *seiten = p->pageCount();
             }
-            return ergebnis;
+            return ergebnis == QDialog::Accepted ? AusDerVorschauDrucken(v, pdf) : ergebnis;
         });
     }
+    int vorschauen_ = 0;
 
     // A transfer to a remembered-to-be recipient of 12,50 DM.
     static void UeberweisungAusfuellen(TUeberwF& f) {

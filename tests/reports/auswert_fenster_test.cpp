@@ -19,6 +19,7 @@
 #include "reports/auswert_fenster.h"
 #include "settings/einstellungen.h"
 #include "support/qt_testhilfen.h"
+#include "fenster/qtext.h"
 #include "support/test_fensterfuehrung.h"
 #include "support/testumgebung.h"
 #include "ui/main_window.h"
@@ -127,7 +128,7 @@ TEST_F(Auswertungsfenster, DruckenWiederholtDieSucheInDerVorschau) {
                     w->updatePreview();
                     seiten = w->pageCount();
                 }
-                return QDialog::Accepted;
+                return AusDerVorschauDrucken(v, QText(t.verzeichnis.datei("auswertung_vorschau.pdf")));
             });
             QTest::mouseClick(d.Button2, Qt::LeftButton);
             EXPECT_FALSE(d.isVisible());

@@ -26,6 +26,7 @@
 #include "ui/main_window.h"
 #include "ui/programmfenster.h"
 #include "support/qt_testhilfen.h"
+#include "fenster/qtext.h"
 #include "support/test_fensterfuehrung.h"
 #include "support/testumgebung.h"
 
@@ -109,7 +110,7 @@ TEST_F(DruckerDialog, OkZeigtDieSeitenInDerVorschauUndMerktDieTitel) {
             w->updatePreview();
             seiten = w->pageCount();
         }
-        return QDialog::Accepted;  // the user printed from the preview
+        return AusDerVorschauDrucken(v, QText(t.verzeichnis.datei("vorschau.pdf")));
     });
     QTest::mouseClick(d->Button2, Qt::LeftButton);
     ASSERT_EQ(fenster.gezeigt.size(), 1u);
@@ -132,6 +133,18 @@ TEST_F(DruckerDialog, VorschauOhneDruckenWirdGesagtUndDerDialogBleibt) {
     EXPECT_TRUE(d->isVisible());
 }
 
+// Without a printer the preview "prints" into a PDF; its file dialog cancelled, the preview
+// still closes as accepted, but nothing was printed.
+TEST_F(DruckerDialog, VorschauOhneGeschriebeneDateiGiltNichtAlsGedruckt) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed";
+    auto d = Zeigen();
+    fenster.aktionen.push_back([](QDialog&) { return QDialog::Accepted; });
+    QTest::mouseClick(d->Button2, Qt::LeftButton);
+    ASSERT_EQ(t.plattform.meldungen.size(), 1u);
+    EXPECT_NE(t.plattform.meldungen[0].find("nichts gedruckt"), std::string::npos);
+    EXPECT_TRUE(d->isVisible());
+}
+
 TEST_F(DruckerDialog, DruckerEigenschaftenGeltenFuerDenNaechstenDruck) {
     auto d = Zeigen();
     fenster.aktionen.push_back([](QDialog& einrichten) {
@@ -141,7 +154,7 @@ TEST_F(DruckerDialog, DruckerEigenschaftenGeltenFuerDenNaechstenDruck) {
     QPageLayout::Orientation inDerVorschau = QPageLayout::Portrait;
     fenster.aktionen.push_back([&](QDialog& v) {
         inDerVorschau = dynamic_cast<QPrintPreviewDialog&>(v).printer()->pageLayout().orientation();
-        return QDialog::Accepted;
+        return AusDerVorschauDrucken(v, QText(t.verzeichnis.datei("quer.pdf")));
     });
     d->GBDrucker->Button1Click();
     QTest::mouseClick(d->Button2, Qt::LeftButton);

@@ -3,6 +3,9 @@
 // (fill fields, click buttons) before it "closes" with the result the test chose.
 
 #include <QDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QString>
 #include <deque>
 #include <functional>
@@ -38,6 +41,15 @@ std::function<int(QDialog&)> Bedienen(std::function<void(Dialog&)> fuellen) {
         dialog.hide();
         return ergebnis;
     };
+}
+
+// The user prints from a print preview: into the PDF file `pdf`, never to a real printer.
+inline int AusDerVorschauDrucken(QDialog& vorschau, const QString& pdf) {
+    auto& v = dynamic_cast<QPrintPreviewDialog&>(vorschau);
+    v.printer()->setOutputFormat(QPrinter::PdfFormat);
+    v.printer()->setOutputFileName(pdf);
+    if (auto* w = v.findChild<QPrintPreviewWidget*>()) w->print();
+    return QDialog::Accepted;
 }
 
 }  // namespace verdalo::test
