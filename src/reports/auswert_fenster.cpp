@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -116,7 +117,9 @@ void TAuswertF::FormShow() {
     if (hauptgitter_) {
         const int letzte = hauptgitter_->ColCount() - 1;
         const bool rollt = hauptgitter_->verticalScrollBar() && hauptgitter_->verticalScrollBar()->isVisible();
-        resize(AuswertungsfensterBreite(hauptgitter_->width(), hauptgitter_->ColWidths(letzte), e.SummeB, rollt),
+        const QScreen* bildschirm = hauptgitter_->screen();
+        const int frei = bildschirm ? bildschirm->availableGeometry().width() - 40 : 1 << 20;
+        resize(AuswertungsfensterBreite(hauptgitter_->width(), hauptgitter_->ColWidths(letzte), e.SummeB, rollt, frei),
                std::max(height(), 480));
     }
     anzeigen(AuswertungSuchen(k_.zustand, leer).grid);

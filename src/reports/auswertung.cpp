@@ -1,5 +1,7 @@
 #include "reports/auswertung.h"
 
+#include <algorithm>
+
 #include "basis/datum.h"
 #include "basis/zahlenformat.h"
 #include "basis/zeichensatz.h"
@@ -109,11 +111,12 @@ Auswertung AuswertungErstellen(const Kontobuch& k, const Einstellungen& e, const
     return a;
 }
 
-int AuswertungsfensterBreite(int gridBreite, int letzteSpalteBreite, bool SummeB, bool gridRollt) {
+int AuswertungsfensterBreite(int gridBreite, int letzteSpalteBreite, bool SummeB, bool gridRollt, int hoechstens) {
     int breite = gridBreite + 20;
     if (SummeB) breite -= letzteSpalteBreite;
     if (gridRollt) breite -= 15;
-    return breite;
+    // A maximised main window on a wide screen would push the window past the screen edge.
+    return std::min(breite, hoechstens);
 }
 
 }  // namespace verdalo

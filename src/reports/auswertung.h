@@ -48,7 +48,8 @@ Auswertung AuswertungErstellen(const Kontobuch& k, const Einstellungen& e, const
                                const Suchauswahl& s);
 
 // The window's width: the executed grid's width plus 20, less its balance column when
-// shown, less 15 when that grid counts a scroll bar in its width.
-int AuswertungsfensterBreite(int gridBreite, int letzteSpalteBreite, bool SummeB, bool gridRollt);
+// shown, less 15 when that grid counts a scroll bar in its width; never wider than the
+// screen's free width `hoechstens`.
+int AuswertungsfensterBreite(int gridBreite, int letzteSpalteBreite, bool SummeB, bool gridRollt, int hoechstens);
 
 }  // namespace verdalo

@@ -136,9 +136,10 @@ TEST(Auswertung, OhneTrefferTitelUndEineLeereZeile) {
 }
 
 TEST(Auswertung, FensterbreiteNachHauptgitter) {
-    EXPECT_EQ(AuswertungsfensterBreite(900, 120, true, false), 800);
-    EXPECT_EQ(AuswertungsfensterBreite(900, 120, false, false), 920);
-    EXPECT_EQ(AuswertungsfensterBreite(900, 120, true, true), 785);
+    EXPECT_EQ(AuswertungsfensterBreite(900, 120, true, false, 1280), 800);
+    EXPECT_EQ(AuswertungsfensterBreite(900, 120, false, false, 1280), 920);
+    EXPECT_EQ(AuswertungsfensterBreite(900, 120, true, true, 1280), 785);
+    EXPECT_EQ(AuswertungsfensterBreite(2500, 120, false, false, 1366), 1366);
 }
 
 std::string Drucken(Programmzustand& k, const Suchauswahl& s, bool* gedruckt = nullptr) {
