@@ -471,18 +471,9 @@ void Buchungsformular::enterWeiter(QWidget* von) {
     // The booking date sits beside the value date and goes on like it; the sign goes on to
     // the amount, so that Enter never adds a booking before its amount is in.
     if (von == f_.EBuchungsdatum) von = f_.EWertdatum;
-    const std::array<QWidget*, 9> kette = {f_.EAuszugsnr,   f_.EAuszugsjahr,      f_.EAuszugsdatum,
-                                           f_.EWertdatum,   f_.EBuchungsart,      f_.EAbsender,
-                                           f_.EVerwendungszweck, f_.ESollHaben, f_.EBetrag};
-    auto it = std::find(kette.begin(), kette.end(), von);
-    if (it == kette.end()) return;
-    // A disabled or hidden link is passed over to the next one that can take the focus.
-    for (++it; it != kette.end(); ++it) {
-        if ((*it)->isEnabled() && (*it)->isVisibleTo(&dialog_)) {
-            (*it)->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
+    FokusWeiter({f_.EAuszugsnr, f_.EAuszugsjahr, f_.EAuszugsdatum, f_.EWertdatum, f_.EBuchungsart, f_.EAbsender,
+                 f_.EVerwendungszweck, f_.ESollHaben, f_.EBetrag},
+                von, dialog_);
 }
 
 bool Buchungsformular::eventFilter(QObject* o, QEvent* e) {

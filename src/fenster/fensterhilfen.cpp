@@ -1,10 +1,13 @@
 #include "fenster/fensterhilfen.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPushButton>
 #include <QShortcut>
@@ -84,6 +87,31 @@ const QIcon& Programmsymbol() {
         return i;
     }();
     return symbol;
+}
+
+bool Entertaste::behandeln(QObject* o, QEvent* e, const std::function<void(QWidget*)>& weiter) {
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+    auto* feld = qobject_cast<QWidget*>(o);
+    if (e->type() == QEvent::KeyPress) {
+        gedrueckt_ = feld;
+    } else if (!k->isAutoRepeat() && gedrueckt_ == feld) {
+        gedrueckt_ = nullptr;
+        weiter(feld);
+    }
+    return true;
+}
+
+bool FokusWeiter(std::initializer_list<QWidget*> kette, QWidget* von, const QWidget& fenster) {
+    const auto* it = std::find(kette.begin(), kette.end(), von);
+    if (it == kette.end()) return false;
+    for (++it; it != kette.end(); ++it)
+        if ((*it)->isVisibleTo(&fenster) && (*it)->isEnabled()) {
+            (*it)->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    return true;
 }
 
 }  // namespace verdalo

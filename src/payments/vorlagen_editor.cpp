@@ -374,39 +374,16 @@ void TUeberwBF::enterWeiter(QWidget* von) {
         EBank->setFocus(Qt::TabFocusReason);
         return;
     }
-    const std::array<QWidget*, 6> kopf{EAuftraggeberBank, EAuftraggeberBLZ, EEmpfaenger, EKontonr, EBLZ, nullptr};
-    const std::array<QWidget*, 9> rumpf{EDMEUR,         EBetrag,           EVerwendung1, EVerwendung2, EAuftraggeber,
-                                        EEigeneKontonr, EAusfuehrungsdatum, Button2,      nullptr};
-    auto weiter = [&](auto& kette) {
-        auto it = std::find(kette.begin(), kette.end(), von);
-        if (it == kette.end()) return false;
-        // A hidden field is passed over.
-        for (++it; it != kette.end() && *it; ++it)
-            if ((*it)->isVisibleTo(this) && (*it)->isEnabled()) {
-                (*it)->setFocus(Qt::TabFocusReason);
-                return true;
-            }
-        return true;
-    };
-    if (!weiter(kopf)) weiter(rumpf);
+    if (!FokusWeiter({EAuftraggeberBank, EAuftraggeberBLZ, EEmpfaenger, EKontonr, EBLZ}, von, *this))
+        FokusWeiter({EDMEUR, EBetrag, EVerwendung1, EVerwendung2, EAuftraggeber, EEigeneKontonr, EAusfuehrungsdatum,
+                     Button2},
+                    von, *this);
 }
 
 bool TUeberwBF::eventFilter(QObject* o, QEvent* e) {
-    auto* feld = qobject_cast<QWidget*>(o);
+    // Enter moves on and never presses "Speichern".
+    if (enter_.behandeln(o, e, [this](QWidget* feld) { enterWeiter(feld); })) return true;
     switch (e->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease: {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) break;
-            // The press only marks the field; the release moves on. Neither presses "Speichern".
-            if (e->type() == QEvent::KeyPress) {
-                enterGedrueckt_ = feld;
-            } else if (!k->isAutoRepeat() && enterGedrueckt_ == feld) {
-                enterGedrueckt_ = nullptr;
-                enterWeiter(feld);
-            }
-            return true;
-        }
         case QEvent::FocusOut: {
             if (o != EBLZ || weiterZurWaehrung_) break;
             const auto grund = static_cast<QFocusEvent*>(e)->reason();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fenster/fensterfuehrung.h"
+#include "fenster/fensterhilfen.h"
 #include "payments/formularfelder.h"
 #include "payments/vorlage_satz.h"
 
@@ -87,7 +88,7 @@ private:
     TUeberwVorlage alt_;
     std::vector<TUeberwVorlage> vorlagen_;
     std::size_t gespeichert_ = 0;
-    QWidget* enterGedrueckt_ = nullptr;
+    Entertaste enter_;
     bool weiterZurWaehrung_ = false;
 };
 

@@ -488,42 +488,22 @@ void TUeberwF::enterWeiter(QWidget* von) {
         EBank->setFocus(Qt::TabFocusReason);
         return;
     }
-    // Each chain ends in its tab's main button; a hidden field is passed over.
-    const std::vector<std::vector<QWidget*>> ketten{
-        {EAuftraggeberBank, EAuftraggeberBLZ, EEmpfaenger, EKontonr, EBLZ},
-        {EDMEUR, EBetrag, EVerwendung1, EVerwendung2, EAuftraggeber, EEigeneKontonr, EAusfuehrungsdatum, Button1},
-        {xEDMEUR, xEBetrag, EEmpfaenger1, EEmpfaenger2, EEmpfaenger3, EEmpfaenger4, EOrt, EDatum, Button4},
-        {EWaehrungE, EBetragE, EEmpfaengerE, EOrtE, EDatumE, Button6},
-        {EKontoinhaber, EKontonummer, EBankleitzahl, EInstitut, EeigenerOrt, EKontobezeichnung},
-    };
-    for (const auto& kette : ketten) {
-        auto it = std::find(kette.begin(), kette.end(), von);
-        if (it == kette.end()) continue;
-        for (++it; it != kette.end(); ++it)
-            if ((*it)->isVisibleTo(this) && (*it)->isEnabled()) {
-                (*it)->setFocus(Qt::TabFocusReason);
-                return;
-            }
-        return;
-    }
+    // Each chain ends in its tab's main button.
+    FokusWeiter({EAuftraggeberBank, EAuftraggeberBLZ, EEmpfaenger, EKontonr, EBLZ}, von, *this) ||
+        FokusWeiter({EDMEUR, EBetrag, EVerwendung1, EVerwendung2, EAuftraggeber, EEigeneKontonr, EAusfuehrungsdatum,
+                     Button1},
+                    von, *this) ||
+        FokusWeiter({xEDMEUR, xEBetrag, EEmpfaenger1, EEmpfaenger2, EEmpfaenger3, EEmpfaenger4, EOrt, EDatum, Button4},
+                    von, *this) ||
+        FokusWeiter({EWaehrungE, EBetragE, EEmpfaengerE, EOrtE, EDatumE, Button6}, von, *this) ||
+        FokusWeiter({EKontoinhaber, EKontonummer, EBankleitzahl, EInstitut, EeigenerOrt, EKontobezeichnung}, von,
+                    *this);
 }
 
 bool TUeberwF::eventFilter(QObject* o, QEvent* e) {
-    auto* feld = qobject_cast<QWidget*>(o);
+    // Enter moves on and never prints.
+    if (enter_.behandeln(o, e, [this](QWidget* feld) { enterWeiter(feld); })) return true;
     switch (e->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease: {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) break;
-            // The press only marks the field; the release moves on. Neither prints.
-            if (e->type() == QEvent::KeyPress) {
-                enterGedrueckt_ = feld;
-            } else if (!k->isAutoRepeat() && enterGedrueckt_ == feld) {
-                enterGedrueckt_ = nullptr;
-                enterWeiter(feld);
-            }
-            return true;
-        }
         case QEvent::FocusIn:
             if (o == EEmpfaenger) empfaengerBeimBetreten_ = EEmpfaenger->currentText();
             if (o == EEmpfaenger1) empfaenger1BeimBetreten_ = EEmpfaenger1->currentText();

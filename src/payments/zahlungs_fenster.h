@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "fenster/fensterfuehrung.h"
+#include "fenster/fensterhilfen.h"
 #include "payments/zahlungsformular.h"
 
 class QCheckBox;
@@ -153,7 +154,7 @@ private:
     Zahlungsseite startseite_ = Zahlungsseite::Ueberweisungen;
     Druckerwahl* drucker_;  // one printer for every form and receipt of the window, not shown
     QString empfaengerBeimBetreten_, empfaenger1BeimBetreten_;
-    QWidget* enterGedrueckt_ = nullptr;
+    Entertaste enter_;
     bool zeigend_ = false;           // the program sets the widgets; their signals are no input
     bool weiterZurWaehrung_ = false;  // leaving EBLZ for EDMEUR is no second exit
 };
