@@ -23,12 +23,14 @@ public:
         if (w.size() != 2) throw Bedienfehler("Aufruf: verdalo-cli vorlagen KONTODATEI");
         ProgrammpfadMerken(k.zustand, k.umgebung);
         if (!BekanntesKontoOeffnen(k.zustand, k.umgebung, w[1]) || k.plattform.gescheitert()) return 1;
-        GridInhalt liste;
-        auto& titel = liste.zeilen.emplace_back();
+        std::vector<std::string> titel;
         for (const VorlagenSpalte& s : VorlagenSpalten) titel.emplace_back(s.titel);
+        GridInhalt liste;
+        liste.zeilen = Zellentabelle(0, titel.size());
+        liste.zeilen.zeileAnhaengen(titel);
         for (const TUeberwVorlage& v : VorlagenLesen(Vorlagendatei(k.zustand.Kontodatei))) {
             const auto z = VorlagenZeile(v);
-            liste.zeilen.emplace_back(z.begin(), z.end());
+            liste.zeilen.zeileAnhaengen(std::vector<std::string>(z.begin(), z.end()));
         }
         ZeilenAusgeben(k.aus, liste);
         return 0;

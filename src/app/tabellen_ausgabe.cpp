@@ -3,8 +3,8 @@
 namespace verdalo {
 
 void ZeilenAusgeben(std::ostream& aus, const GridInhalt& g) {
-    for (const auto& zeile : g.zeilen) {
-        for (std::size_t i = 0; i < zeile.size(); ++i) aus << (i ? "\t" : "") << zeile[i];
+    for (std::size_t r = 0; r < g.zeilen.zeilen(); ++r) {
+        for (std::size_t c = 0; c < g.zeilen.spalten(); ++c) aus << (c ? "\t" : "") << g.zeilen.zelle(r, c);
         aus << '\n';
     }
 }

@@ -3,10 +3,11 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 namespace verdalo {
 
-inline QString QText(const std::string& utf8) { return QString::fromStdString(utf8); }
+inline QString QText(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 inline std::string Utf8Text(const QString& text) { return text.toStdString(); }
 

@@ -83,10 +83,10 @@ std::vector<int> Inhaltsbreiten(const TImpStringgrid& grid, const GridInhalt& in
                 return vorschub[u];
             };
             int breitesteSumme = -1;
-            const std::string* breitester = nullptr;
-            for (std::size_t r = 1; r < inhalt.zeilen.size(); ++r) {
-                if (c >= inhalt.zeilen[r].size() || inhalt.zeilen[r][c].empty()) continue;
-                const std::string& text = inhalt.zeilen[r][c];
+            std::string_view breitester;
+            for (std::size_t r = 1; r < inhalt.zeilen.zeilen(); ++r) {
+                const std::string_view text = inhalt.zeilen.zelle(r, c);
+                if (text.empty()) continue;
                 // Straight from the UTF-8 bytes: ASCII and the two-byte Latin-1 letters.
                 int summe = 0;
                 for (std::size_t i = 0; i < text.size();) {
@@ -105,11 +105,11 @@ std::vector<int> Inhaltsbreiten(const TImpStringgrid& grid, const GridInhalt& in
                 }
                 if (summe > breitesteSumme) {
                     breitesteSumme = summe;
-                    breitester = &text;
+                    breitester = text;
                 }
             }
-            if (breitester)
-                breite = std::max(breite, std::max(breitesteSumme, fm.horizontalAdvance(QText(*breitester))) + zugabe);
+            if (!breitester.empty())
+                breite = std::max(breite, std::max(breitesteSumme, fm.horizontalAdvance(QText(breitester))) + zugabe);
         }
         breiten.push_back(breite);
     }

@@ -64,10 +64,11 @@ std::vector<GridSpalte> Aufbauen(const std::vector<Spaltenplan>& plan, const Ein
     return spalten;
 }
 
-std::vector<std::string> Titelzeile(const GridInhalt& g) {
-    std::vector<std::string> z;
-    for (const auto& s : g.spalten) z.push_back(s.titel);
-    return z;
+// Row 0 becomes the titles; the data rows keep their texts in the columns that remain.
+void TitelzeileSetzen(GridInhalt& g) {
+    const std::size_t n = g.spalten.size();
+    g.zeilen.groesseAendern(std::max<std::size_t>(g.zeilen.zeilen(), 1), n);
+    for (std::size_t c = 0; c < n; ++c) g.zeilen.setzen(0, c, g.spalten[c].titel);
 }
 
 std::string Text(const FesterText<10>& t) { return Cp1252ZuAnzeige(t.text()); }
@@ -87,8 +88,7 @@ int Summe(const std::vector<GridSpalte>& s, std::size_t ohneLetzte) {
 void Spaltenlayout1(const Einstellungen& e, GridInhalt& g, Tabellenanzeige& a) {
     g.spalten = Aufbauen(Spalten1(e), e, false);
     g.zeilenhoehe = e.Tab1ZeiAbst;
-    if (g.zeilen.empty()) g.zeilen.push_back({});
-    g.zeilen[0] = Titelzeile(g);
+    TitelzeileSetzen(g);
     a.kontostandBoxenSichtbar = e.SummeB;
     a.PKontostandLinks = Summe(g.spalten, 1) + 25;
     a.PBetragLinks = Summe(g.spalten, e.SummeB ? 2 : 1) + 25;
@@ -97,8 +97,7 @@ void Spaltenlayout1(const Einstellungen& e, GridInhalt& g, Tabellenanzeige& a) {
 void Spaltenlayout2(const Einstellungen& e, GridInhalt& g) {
     g.spalten = Aufbauen(Spalten2(e), e, true);
     g.zeilenhoehe = e.Tab2ZeiAbst;
-    if (g.zeilen.empty()) g.zeilen.push_back({});
-    g.zeilen[0] = Titelzeile(g);
+    TitelzeileSetzen(g);
 }
 
 Tabellenanzeige TabellenFuellen(const Kontobuch& z, const Einstellungen& e, const Waehrungsanzeige& an,
@@ -115,17 +114,26 @@ Tabellenanzeige TabellenFuellen(const Kontobuch& z, const Einstellungen& e, cons
     Spaltenlayout1(e, a.Stringgrid1, a);
     Spaltenlayout2(e, a.StringGrid2);
     const std::size_t spalten1 = a.Stringgrid1.spalten.size();
-    const std::size_t spalten2 = a.StringGrid2.spalten.size();
 
     Waehrungsangabe w{e.Waehrung, e.Eurokurs};
     auto betrag = [&](std::int64_t v) { return BetragText(v, an.RBDMBetrag, an.RBEURBetrag, w); };
     // Index of the amount column: before the balance column when it exists.
     const std::size_t betragSpalte = spalten1 - (e.SummeB ? 2 : 1);
 
+    // The balance stands in the row it belongs to; each row is written once.
+    const std::vector<std::int64_t> salden =
+        e.SummeB ? LaufenderKontostand(z, e) : std::vector<std::int64_t>{};
+    std::size_t geplant = 0;
+    for (std::size_t i = 1; i <= z.Anzahl; ++i) geplant += z.Buchungen[i].Satzart == SatzGeplant;
+    a.Stringgrid1.zeilen.reservieren(2 + z.Anzahl - geplant);
+    a.StringGrid2.zeilen.reservieren(2 + geplant);
+    std::size_t zeile1 = 0;
+    std::vector<std::string> r;
+    r.reserve(spalten1);
     for (std::size_t i = 1; i <= z.Anzahl; ++i) {
         const TBuchung& b = z.Buchungen[i];
+        r.clear();
         if (b.Satzart == SatzGetaetigt) {
-            std::vector<std::string> r;
             if (e.AuszugsdatAn) {
                 r.push_back(std::to_string(b.Auszugsnr) + " / " + std::to_string(b.Auszugsjahr));
                 r.push_back(DatumText(b.Auszugsdatum));
@@ -137,31 +145,31 @@ Tabellenanzeige TabellenFuellen(const Kontobuch& z, const Einstellungen& e, cons
             if (e.BuchungsdatAn) r.push_back(DatumText(b.Buchungsdatum));
             r.push_back(Vorzeichen(b.SollHaben));
             r.push_back(betrag(b.Betrag));
-            r.resize(spalten1);
-            a.Stringgrid1.zeilen.push_back(std::move(r));
         } else if (b.Satzart == SatzStartwert) {
-            std::vector<std::string> r(spalten1);
+            r.resize(spalten1);
             r[0] = "Startwert";
             // Without the balance column the start balance shows as a signed amount.
             if (!e.SummeB) r[betragSpalte] = BasisBetragText(b.vorzeichenBetrag(), w);
-            a.Stringgrid1.zeilen.push_back(std::move(r));
         } else if (b.Satzart == SatzGeplant) {
-            std::vector<std::string> r = {DatumText(b.Wertdatum), Text(b.Buchungsart), Text(b.Absender),
-                                          Text(b.Verwendungszweck), Vorzeichen(b.SollHaben), betrag(b.Betrag)};
-            r.resize(spalten2);
-            a.StringGrid2.zeilen.push_back(std::move(r));
+            r = {DatumText(b.Wertdatum), Text(b.Buchungsart), Text(b.Absender), Text(b.Verwendungszweck),
+                 Vorzeichen(b.SollHaben), betrag(b.Betrag)};
+            a.StringGrid2.zeilen.zeileAnhaengen(r);
+            continue;
+        } else {
+            continue;
         }
+        r.resize(spalten1);
+        if (e.SummeB && zeile1 < salden.size())
+            r[spalten1 - 1] = BetragText(salden[zeile1], an.RBDMKontostand, an.RBEURKontostand, w);
+        ++zeile1;
+        a.Stringgrid1.zeilen.zeileAnhaengen(r);
     }
-    if (a.Stringgrid1.zeilen.size() == 1) a.Stringgrid1.zeilen.emplace_back(spalten1);
-    if (a.StringGrid2.zeilen.size() == 1) a.StringGrid2.zeilen.emplace_back(spalten2);
+    if (a.Stringgrid1.zeilen.zeilen() == 1) a.Stringgrid1.zeilen.leereZeileAnhaengen();
+    if (a.StringGrid2.zeilen.zeilen() == 1) a.StringGrid2.zeilen.leereZeileAnhaengen();
+    a.Stringgrid1.zeilen.verdichten();
+    a.StringGrid2.zeilen.verdichten();
 
     a.summen = SummenBerechnen(z, e, an, jetzt);
-    if (e.SummeB) {
-        auto salden = LaufenderKontostand(z, e);
-        for (std::size_t r = 0; r < salden.size(); ++r)
-            a.Stringgrid1.zeilen[r + 1][spalten1 - 1] =
-                BetragText(salden[r], an.RBDMKontostand, an.RBEURKontostand, w);
-    }
     return a;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "basis/zellentabelle.h"
 #include "ledger/summen.h"
 
 namespace verdalo {
@@ -29,7 +30,7 @@ struct GridSpalte {
 struct GridInhalt {
     std::vector<GridSpalte> spalten;
     // Row 0 holds the titles; a grid without data keeps one empty data row.
-    std::vector<std::vector<std::string>> zeilen;
+    Zellentabelle zeilen;
     int zeilenhoehe = 18;
 };
 

@@ -86,28 +86,28 @@ Auswertung AuswertungErstellen(const Kontobuch& k, const Einstellungen& e, const
     Spaltenlayout1(e, a.grid, unbenutzt);
     if (e.SummeB) {
         a.grid.spalten.pop_back();
-        a.grid.zeilen[0].pop_back();
+        a.grid.zeilen.groesseAendern(a.grid.zeilen.zeilen(), a.grid.spalten.size());
     }
     const std::size_t spalten = a.grid.spalten.size();
     if (const Treffertest test = TreffertestFuer(s)) {
         for (std::size_t i = 1; i <= k.Anzahl; ++i) {
             const TBuchung& b = k.Buchungen[i];
             if (!test(b, s)) continue;
-            a.grid.zeilen.push_back(TrefferZeile(b, e, w, spalten));
+            a.grid.zeilen.zeileAnhaengen(TrefferZeile(b, e, w, spalten));
             a.summe += b.vorzeichenBetrag();
             ++a.treffer;
         }
     }
     if (a.treffer == 0) {
-        a.grid.zeilen.emplace_back(spalten);
+        a.grid.zeilen.leereZeileAnhaengen();
         return a;
     }
-    a.grid.zeilen.emplace_back(spalten);
+    a.grid.zeilen.leereZeileAnhaengen();
     std::vector<std::string> summe(spalten);
     if (spalten >= 3) summe[spalten - 3] = "SUMME:";
     summe[spalten - 1] =
         BetragText(a.summe, w.RBDMBetrag, w.RBEURBetrag, Waehrungsangabe{e.Waehrung, e.Eurokurs});
-    a.grid.zeilen.push_back(std::move(summe));
+    a.grid.zeilen.zeileAnhaengen(summe);
     return a;
 }
 

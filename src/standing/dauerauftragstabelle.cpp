@@ -55,12 +55,13 @@ GridInhalt DauerauftragsTabelle(const Kontobuch& z, const Einstellungen& e) {
         g.spalten.push_back(s);
         titel.push_back(p.titel);
     }
-    g.zeilen.push_back(std::move(titel));
+    g.zeilen = Zellentabelle(0, titel.size());
+    g.zeilen.zeileAnhaengen(titel);
 
     for (std::size_t i = 1; i <= z.Anzahl; ++i) {
         const TBuchung& b = z.Buchungen[i];
         if (b.Satzart != SatzDauerauftrag) continue;
-        g.zeilen.push_back({
+        g.zeilen.zeileAnhaengen({
             std::to_string(b.Auszugsnr) + ". im Monat",
             std::to_string(b.Auszugsjahr),
             DatumText(b.Wertdatum),
@@ -71,7 +72,7 @@ GridInhalt DauerauftragsTabelle(const Kontobuch& z, const Einstellungen& e) {
             BetragText(b.Betrag, e.Waehrung),
         });
     }
-    if (g.zeilen.size() == 1) g.zeilen.emplace_back(Spalten.size());
+    if (g.zeilen.zeilen() == 1) g.zeilen.leereZeileAnhaengen();
     return g;
 }
 

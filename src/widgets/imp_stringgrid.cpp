@@ -48,14 +48,13 @@ QColor FarbeOder(const QVariant& v, const QColor& sonst) {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-// Model: one flat vector of strings, row-major, row 0 = titles. The cells are kept in UTF-8
-// (a date or an amount fits in the string itself) and turned into QString when shown: a full
-// account holds some 22,000 cells, of which a screen shows a few hundred.
+// Model: the cells in one table of UTF-8 texts, row 0 = titles, turned into QString when
+// shown: a full account holds some 22,000 cells, of which a screen shows a few hundred.
 
 class TImpStringgrid::Modell : public QAbstractTableModel {
 public:
     explicit Modell(TImpStringgrid* grid)
-        : QAbstractTableModel(grid), grid_(grid), zellen_(static_cast<std::size_t>(zeilen_ * spalten_)) {}
+        : QAbstractTableModel(grid), grid_(grid), zellen_(StartZeilen, StartSpalten) {}
 
     int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : zeilen_ - 1; }
     int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : spalten_; }
@@ -104,16 +103,17 @@ public:
 
     QString zelle(int c, int r) const {
         if (!gueltig(c, r)) return QString();
-        const std::string& z = zellen_[platz(c, r)];
+        const std::string_view z = zellen_.zelle(static_cast<std::size_t>(r), static_cast<std::size_t>(c));
         return QString::fromUtf8(z.data(), static_cast<qsizetype>(z.size()));
     }
 
     void setZelle(int c, int r, const QString& text) {
         if (!gueltig(c, r)) return;
-        std::string& z = zellen_[platz(c, r)];
+        const auto zeile = static_cast<std::size_t>(r), spalte = static_cast<std::size_t>(c);
         const QByteArray utf8 = text.toUtf8();
-        if (z == std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))) return;
-        z.assign(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+        const std::string_view neu(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+        if (zellen_.zelle(zeile, spalte) == neu) return;
+        zellen_.setzen(zeile, spalte, neu);
         if (r == 0) {
             emit headerDataChanged(Qt::Horizontal, c, c);
         } else {
@@ -128,12 +128,7 @@ public:
             beginInsertColumns({}, spalten_, n - 1);
         else
             beginRemoveColumns({}, n, spalten_ - 1);
-        std::vector<std::string> neu(static_cast<std::size_t>(zeilen_ * n));
-        const int bleiben = std::min(n, spalten_);
-        for (int r = 0; r < zeilen_; ++r)
-            for (int c = 0; c < bleiben; ++c)
-                neu[static_cast<std::size_t>(r * n + c)] = std::move(zellen_[platz(c, r)]);
-        zellen_ = std::move(neu);
+        zellen_.groesseAendern(static_cast<std::size_t>(zeilen_), static_cast<std::size_t>(n));
         const bool mehr = n > spalten_;
         spalten_ = n;
         if (mehr)
@@ -147,40 +142,31 @@ public:
         // Model rows are the data rows 1..n-1.
         if (n > zeilen_) {
             beginInsertRows({}, zeilen_ - 1, n - 2);
-            zellen_.resize(static_cast<std::size_t>(n * spalten_));
+            zellen_.groesseAendern(static_cast<std::size_t>(n), static_cast<std::size_t>(spalten_));
             zeilen_ = n;
             endInsertRows();
         } else {
             beginRemoveRows({}, n - 1, zeilen_ - 2);
-            zellen_.resize(static_cast<std::size_t>(n * spalten_));
+            zellen_.groesseAendern(static_cast<std::size_t>(n), static_cast<std::size_t>(spalten_));
             zeilen_ = n;
             endRemoveRows();
         }
     }
 
-    // Taken over row by row: the texts move in when the caller gives them away.
-    template <typename Zeilen>
-    void fuellen(Zeilen&& zeilen, int spalten) {
+    // The table is taken over as it is; `spalten` may widen it.
+    void fuellen(Zellentabelle zeilen, int spalten) {
         beginResetModel();
-        zeilen_ = std::max<int>(1, static_cast<int>(zeilen.size()));
+        const std::size_t n = std::max<std::size_t>(1, zeilen.zeilen());
+        if (n != zeilen.zeilen() || static_cast<int>(zeilen.spalten()) != spalten)
+            zeilen.groesseAendern(n, static_cast<std::size_t>(spalten));
+        zellen_ = std::move(zeilen);
+        zeilen_ = static_cast<int>(n);
         spalten_ = spalten;
-        zellen_.assign(static_cast<std::size_t>(zeilen_ * spalten_), std::string());
-        for (std::size_t r = 0; r < zeilen.size(); ++r) {
-            auto& zeile = zeilen[r];
-            const std::size_t n = std::min(zeile.size(), static_cast<std::size_t>(spalten_));
-            std::string* ziel = &zellen_[r * static_cast<std::size_t>(spalten_)];
-            for (std::size_t c = 0; c < n; ++c) {
-                if constexpr (std::is_const_v<std::remove_reference_t<Zeilen>>)
-                    ziel[c] = zeile[c];
-                else
-                    ziel[c] = std::move(zeile[c]);
-            }
-        }
         endResetModel();
     }
 
     void leeren() {
-        std::fill(zellen_.begin() + spalten_, zellen_.end(), std::string());
+        zellen_.leeren(1);
         if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, spalten_ - 1));
     }
 
@@ -199,10 +185,8 @@ public:
     int spalten_ = StartSpalten;
 
 private:
-    std::size_t platz(int c, int r) const { return static_cast<std::size_t>(r * spalten_ + c); }
-
     TImpStringgrid* grid_;
-    std::vector<std::string> zellen_;
+    Zellentabelle zellen_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -545,25 +529,22 @@ QString TImpStringgrid::Cells(int col, int row) const { return modell_->zelle(co
 
 void TImpStringgrid::setCells(int col, int row, const QString& text) { modell_->setZelle(col, row, text); }
 
-void TImpStringgrid::Fuellen(const std::vector<std::vector<std::string>>& zeilen) { fuellenMit(zeilen); }
-
-void TImpStringgrid::Fuellen(std::vector<std::vector<std::string>>&& zeilen) {
-    fuellenMit(std::move(zeilen));
-    zeilen.clear();
+void TImpStringgrid::Fuellen(const std::vector<std::vector<std::string>>& zeilen) {
+    Fuellen(Zellentabelle::AusZeilen(zeilen));
 }
 
-template <typename Zeilen>
-void TImpStringgrid::fuellenMit(Zeilen&& zeilen) {
+void TImpStringgrid::Fuellen(const Zellentabelle& zeilen) { Fuellen(Zellentabelle(zeilen)); }
+
+void TImpStringgrid::Fuellen(Zellentabelle&& zeilen) {
     const int alteZeile = Row();
     const int alteSpalte = Col();
     const int senkrecht = verticalScrollBar()->value();
     const int waagerecht = horizontalScrollBar()->value();
 
-    std::size_t breite = static_cast<std::size_t>(ColCount());
-    for (const auto& z : zeilen) breite = std::max(breite, z.size());
+    const std::size_t breite = std::max(static_cast<std::size_t>(ColCount()), zeilen.spalten());
     while (columns_.size() < breite)
         columns_.push_back(std::make_unique<TImpColumn>(this, static_cast<int>(columns_.size())));
-    modell_->fuellen(std::forward<Zeilen>(zeilen), static_cast<int>(breite));
+    modell_->fuellen(std::move(zeilen), static_cast<int>(breite));
 
     // The scroll bars need the new extent before the old position can be restored.
     updateGeometries();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "basis/zellentabelle.h"
 #include "widgets/imp_inplace_edit.h"
 
 namespace verdalo {
@@ -118,8 +119,9 @@ public:
     // RowCount becomes the number of rows (at least 1); ColCount grows to the widest row.
     // The current cell and the scroll position are kept where the new size allows.
     void Fuellen(const std::vector<std::vector<std::string>>& zeilen);
-    // The same, taking the texts over; `zeilen` is empty afterwards.
-    void Fuellen(std::vector<std::vector<std::string>>&& zeilen);
+    void Fuellen(const Zellentabelle& zeilen);
+    // The same, taking the table over; `zeilen` is empty afterwards.
+    void Fuellen(Zellentabelle&& zeilen);
     void ZeilenLeeren();  // empties every cell below the title row
 
     int ColWidths(int col) const;
@@ -194,8 +196,6 @@ private:
     friend class TImpColumn;
     friend class TImpColumnTitle;
     class Modell;
-    template <typename Zeilen>
-    void fuellenMit(Zeilen&& zeilen);
     class Zeichner;
     class Kopfzeile;
 

@@ -25,7 +25,7 @@ Programmzustand Beispielkonto() {
     return z;
 }
 
-Zeile Titel(const GridInhalt& g) { return g.zeilen.at(0); }
+Zeile Titel(const GridInhalt& g) { return g.zeilen.zeile(0); }
 
 struct Spaltenfall {
     bool auszug, buchungsdatum, kontostand;
