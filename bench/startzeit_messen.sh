@@ -33,7 +33,7 @@ if [ -z "${DISPLAY:-}" ]; then
     sleep 1
 fi
 
-messen() {  # program, result file: RUNS lines "milliseconds KiB"
+messen() {  # program, result file: RUNS lines "microseconds anonymous-KiB private-dirty-KiB"
     local ergebnis=$2 bild=$arbeit/bild
     : >"$ergebnis"
     for _ in $(seq "$RUNS"); do
@@ -41,8 +41,8 @@ messen() {  # program, result file: RUNS lines "milliseconds KiB"
         local t0
         t0=$(date +%s%N)
         VERDALO_ERSTES_BILD=$bild "$1"
-        read -r t1 kib <"$bild"
-        echo "$(( (t1 - t0) / 1000 )) $kib" >>"$ergebnis"
+        read -r t1 anonym privat <"$bild"
+        echo "$(( (t1 - t0) / 1000 )) $anonym $privat" >>"$ergebnis"
     done
 }
 median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2) }'; }
@@ -52,10 +52,11 @@ VERDALO_ERSTES_BILD=$arbeit/warm "$BUILD/src/app/verdalo" && VERDALO_ERSTES_BILD
 messen "$BUILD/src/app/verdalo" "$arbeit/verdalo"
 messen "$BUILD/bench/verdalo_leeres_fenster" "$arbeit/leer"
 
-printf '%-28s %12s %22s\n' Programm "Start (ms)" "privat geschrieben (MiB)"
+printf '%-28s %12s %16s %22s\n' Programm "Start (ms)" "privat (MiB)" "Private_Dirty (MiB)"
 for name in verdalo leer; do
     us=$(cut -d' ' -f1 "$arbeit/$name" | median)
-    kib=$(cut -d' ' -f2 "$arbeit/$name" | median)
-    printf '%-28s %12.1f %22.1f\n' "$([ $name = verdalo ] && echo 'verdalo, 2500 Buchungen' || echo 'leeres Qt-Hauptfenster')" \
-        "$(echo "$us / 1000" | bc -l)" "$(echo "$kib / 1024" | bc -l)"
+    anonym=$(cut -d' ' -f2 "$arbeit/$name" | median)
+    privat=$(cut -d' ' -f3 "$arbeit/$name" | median)
+    printf '%-28s %12.1f %16.1f %22.1f\n' "$([ $name = verdalo ] && echo 'verdalo, 2500 Buchungen' || echo 'leeres Qt-Hauptfenster')" \
+        "$(echo "$us / 1000" | bc -l)" "$(echo "$anonym / 1024" | bc -l)" "$(echo "$privat / 1024" | bc -l)"
 done

@@ -13,21 +13,24 @@ namespace verdalo {
 
 namespace {
 
-// The memory the process has written for itself (Private_Dirty): heap, stacks, its own
-// data. Library code it alone has mapped counts as Private_Clean and is left out, as the
-// next program using the same libraries shares it.
-long PrivaterSpeicherKiB() {
+// Memory the process has written for itself, in KiB: "Anonymous" (heap, stacks, library data
+// it changed) and "Private_Dirty", which also holds the window image shared with the X server
+// until the server has read it.
+struct PrivaterSpeicher {
+    long anonym = 0;
+    long privatGeschrieben = 0;
+};
+
+PrivaterSpeicher PrivaterSpeicherKiB() {
     std::ifstream smaps("/proc/self/smaps_rollup");
-    long summe = 0;
+    PrivaterSpeicher p;
     for (std::string name; smaps >> name;) {
         long kib = 0;
-        if (name == "Private_Dirty:") {
-            smaps >> kib;
-            summe += kib;
-        }
+        if (name == "Anonymous:" && smaps >> kib) p.anonym = kib;
+        if (name == "Private_Dirty:" && smaps >> kib) p.privatGeschrieben = kib;
         smaps.ignore(1 << 12, '\n');
     }
-    return summe;
+    return p;
 }
 
 class Bildwaechter final : public QObject {
@@ -46,9 +49,9 @@ public:
 private:
     void melden() {
         const auto jetzt = std::chrono::system_clock::now().time_since_epoch();
-        std::ofstream(datei_, std::ios::app)
-            << std::chrono::duration_cast<std::chrono::nanoseconds>(jetzt).count() << ' ' << PrivaterSpeicherKiB()
-            << '\n';
+        const PrivaterSpeicher speicher = PrivaterSpeicherKiB();
+        std::ofstream(datei_, std::ios::app) << std::chrono::duration_cast<std::chrono::nanoseconds>(jetzt).count()
+                                              << ' ' << speicher.anonym << ' ' << speicher.privatGeschrieben << '\n';
         QCoreApplication::exit(0);
     }
 
