@@ -26,13 +26,14 @@ constexpr int StartZeilenhoehe = 24;
 // Text placement of a classic string grid: left at left + inset, right ending 3 pixels before the
 // right edge, centred on the middle; vertically from the top unless asked otherwise.
 void TextZeichnen(QPainter* p, const QRect& r, const QString& text, Qt::Alignment a, int inset) {
+    if (text.isEmpty()) return;
     const QFontMetrics fm(p->font());
-    const int breite = fm.horizontalAdvance(text);
     int x = r.x() + inset;
+    // Only a right or centred text needs its width: measuring shapes the text once more.
     if (a & Qt::AlignRight)
-        x = r.x() + r.width() - 3 - breite;
+        x = r.x() + r.width() - 3 - fm.horizontalAdvance(text);
     else if (a & Qt::AlignHCenter)
-        x = r.x() + (r.width() - breite) / 2;
+        x = r.x() + (r.width() - fm.horizontalAdvance(text)) / 2;
     int y = r.y() + inset + fm.ascent();
     if (a & Qt::AlignVCenter)
         y = r.y() + (r.height() - fm.height()) / 2 + fm.ascent();
