@@ -126,7 +126,8 @@ void Oeffnen(benchmark::State& state, QAction* (*aktion)(TMainForm&), std::funct
         }));
         aktion(h.w)->trigger();
     }
-    if (h.fenster.gezeigt.size() < state.iterations()) state.SkipWithError("Fenster nicht geöffnet");
+    if (static_cast<benchmark::IterationCount>(h.fenster.gezeigt.size()) < state.iterations())
+        state.SkipWithError("Fenster nicht geöffnet");
 }
 
 void Dauerauftraege(benchmark::State& state) {
@@ -145,7 +146,8 @@ void Zinsen(benchmark::State& state) {
         h.fenster.aktionen.push_back(test::Bedienen<TZinsenF>([](TZinsenF&) {}));
         h.w.SpeedButton1->click();
     }
-    if (h.fenster.gezeigt.size() < state.iterations()) state.SkipWithError("Fenster nicht geöffnet");
+    if (static_cast<benchmark::IterationCount>(h.fenster.gezeigt.size()) < state.iterations())
+        state.SkipWithError("Fenster nicht geöffnet");
 }
 BENCHMARK(Zinsen)->Name("Aktion_Zinsen_oeffnen")->Unit(benchmark::kMillisecond);
 
