@@ -36,9 +36,23 @@ bool AllesSchreiben(int fd, const std::uint8_t* daten, std::size_t laenge) {
     return true;
 }
 
-std::string TempPraefix(const std::filesystem::path& pfad) { return "." + pfad.filename().string() + ".verdalo-"; }
+std::string TempPraefix(const std::filesystem::path& pfad) {
+    std::string praefix = ".";
+    praefix += pfad.filename().string();
+    praefix += ".verdalo-";
+    return praefix;
+}
 
-// Temporary files of our own beside the file, left by a process that was killed.
+// A file without write permission (for anyone, or for us) is left as it is.
+void SchreibschutzPruefen(const std::filesystem::path& pfad, const struct stat& st) {
+    if ((st.st_mode & 0222) != 0 && ::access(pfad.c_str(), W_OK) == 0) return;
+    throw DateiFehler("Die Datei " + DateiText(pfad.string()) +
+                      " ist schreibgeschützt und wurde nicht geändert. Geben Sie ihr Schreibrechte "
+                      "(z. B. im Dateimanager unter „Eigenschaften“), wenn Verdalo sie ändern soll.");
+}
+
+}  // namespace
+
 void VerwaisteTempDateienEntfernen(const std::filesystem::path& pfad) {
     const std::string praefix = TempPraefix(pfad);
     std::filesystem::path verzeichnis = pfad.parent_path();
@@ -58,16 +72,6 @@ void VerwaisteTempDateienEntfernen(const std::filesystem::path& pfad) {
         std::filesystem::remove(it->path(), weg);
     }
 }
-
-// A file without write permission (for anyone, or for us) is left as it is.
-void SchreibschutzPruefen(const std::filesystem::path& pfad, const struct stat& st) {
-    if ((st.st_mode & 0222) != 0 && ::access(pfad.c_str(), W_OK) == 0) return;
-    throw DateiFehler("Die Datei " + DateiText(pfad.string()) +
-                      " ist schreibgeschützt und wurde nicht geändert. Geben Sie ihr Schreibrechte "
-                      "(z. B. im Dateimanager unter „Eigenschaften“), wenn Verdalo sie ändern soll.");
-}
-
-}  // namespace
 
 std::filesystem::path ZielDerDatei(const std::filesystem::path& pfad) {
     std::error_code ec;

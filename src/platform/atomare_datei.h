@@ -27,6 +27,10 @@ void DateiStelleSchreiben(const std::filesystem::path& pfad, std::uint64_t posit
 std::vector<std::uint8_t> DateiLesen(const std::filesystem::path& pfad,
                                      std::uint64_t hoechstens = std::uint64_t{1} << 30);
 
+// Removes the temporary files that processes killed while writing left beside the file:
+// each holds a whole copy of it. Those of processes still running stay.
+void VerwaisteTempDateienEntfernen(const std::filesystem::path& pfad);
+
 // The file a path stands for: a symbolic link resolved to its target.
 std::filesystem::path ZielDerDatei(const std::filesystem::path& pfad);
 

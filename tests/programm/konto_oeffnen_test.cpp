@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "basis/fehler.h"
 #include "ledger/kontenverzeichnis.h"
 #include "ledger/kontodatei.h"
+#include "platform/atomare_datei.h"
 #include "programm/konto_oeffnen.h"
 #include "programm/programmlauf.h"
 #include "settings/einstellungen.h"
@@ -184,6 +190,27 @@ TEST_F(KontoOeffnen, LetztesKontoBeimStart) {
     EXPECT_TRUE(t.plattform.fehler.empty());
     EXPECT_TRUE(z.Kontodatei.empty());
     EXPECT_EQ(z.Anzahl, 0);
+}
+
+// A process killed while writing leaves a whole copy of the account beside it. Opening an
+// account that is only looked at, and so not written again, removes it all the same.
+TEST_F(KontoOeffnen, OeffnenRaeumtTempDateienGetoeteterProzesseWeg) {
+    z.Kontodatei = giro;
+    ASSERT_TRUE(LetztesKontoOeffnen(z, t.umgebung));  // books the due order and writes
+    const pid_t kind = ::fork();
+    if (kind == 0) ::_exit(0);
+    ASSERT_GT(kind, 0);
+    ::waitpid(kind, nullptr, 0);
+    const std::filesystem::path ordner = std::filesystem::path(giro).parent_path();
+    const auto tot = ordner / (".giro.vrd.verdalo-" + std::to_string(kind) + "-AbC123");
+    const auto lebt = ordner / (".giro.vrd.verdalo-" + std::to_string(::getpid()) + "-XyZ789");
+    for (const auto& p : {tot, lebt}) std::ofstream(p) << "Kopie";
+    const auto vorher = DateiLesen(giro);
+
+    ASSERT_TRUE(LetztesKontoOeffnen(z, t.umgebung));
+    EXPECT_EQ(DateiLesen(giro), vorher);  // nothing was due: the file was only read
+    EXPECT_FALSE(std::filesystem::exists(tot));
+    EXPECT_TRUE(std::filesystem::exists(lebt));
 }
 
 TEST_F(KontoOeffnen, NichtGeoeffnetesLetztesKontoBleibtFuerDenNaechstenStartGemerkt) {
