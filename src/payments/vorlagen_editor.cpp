@@ -15,12 +15,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "fenster/fensterhilfen.h"
 #include "fenster/handler.h"
 #include "fenster/qtext.h"
 #include "payments/bankleitzahlen.h"
 #include "payments/blz_suche_fenster.h"
+#include "payments/formularbausteine.h"
 #include "payments/vorlagen_editor_modell.h"
 #include "payments/zahlungsformular.h"
 #include "platform/plattform.h"
@@ -28,103 +30,30 @@
 
 namespace verdalo {
 
-namespace {
-
-QLabel* Beschriftung(const QString& text, const char* name, QWidget* eltern) {
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    return l;
-}
-
-// A text field that takes no more characters than the template keeps (0: any number).
-QLineEdit* Feld(const char* name, int kapazitaet, QWidget* eltern) {
-    auto* e = new QLineEdit(eltern);
-    e->setObjectName(name);
-    if (kapazitaet > 0) e->setMaxLength(kapazitaet);
-    return e;
-}
-
-// Caption above its field.
-QVBoxLayout* Block(QLabel* l, QWidget* feld) {
-    auto* b = new QVBoxLayout;
-    b->setSpacing(2);
-    l->setBuddy(feld);
-    b->addWidget(l);
-    b->addWidget(feld);
-    return b;
-}
-
-}  // namespace
-
 TUeberwBF::TUeberwBF(Fensterkontext& kontext, TBLZSucheF& suche, QWidget* parent)
     : QDialog(parent), k_(kontext), suche_(suche) {
     setObjectName("TUeberwBF");
     setWindowTitle("Überweisungsvorlagen erfassen / ändern");
 
     LFormularnummer = Beschriftung("Formularnummer:", "LFormularnummer", this);
-    auto* nummern = new QButtonGroup(this);
-    auto knopf = [&](const char* text, const char* name, int nummer) {
-        auto* r = new QRadioButton(text, this);
-        r->setObjectName(name);
-        nummern->addButton(r, nummer);
-        return r;
-    };
-    RB05 = knopf("05", "RB05", 5);
-    RB18 = knopf("18", "RB18", 18);
-    RB20 = knopf("20", "RB20", 20);
-    RB24 = knopf("24", "RB24", 24);
-    RB51 = knopf("51", "RB51", 51);
-
+    blockAnlegen(this, this);
+    // No more characters than the template keeps.
     using K = TUeberwVorlage;
-    EAuftraggeberBank = Feld("EAuftraggeberBank", decltype(K::AuftraggeberBank)::Kapazitaet, this);
-    EAuftraggeberBLZ = Feld("EAuftraggeberBLZ", decltype(K::AuftraggeberBLZ)::Kapazitaet, this);
-    EEmpfaenger = new QComboBox(this);
-    EEmpfaenger->setObjectName("EEmpfaenger");
-    EEmpfaenger->setEditable(true);
-    EEmpfaenger->setInsertPolicy(QComboBox::NoInsert);
-    EEmpfaenger->lineEdit()->setMaxLength(decltype(K::Empfaenger)::Kapazitaet);
-    EKontonr = Feld("EKontonr", decltype(K::Kontonr)::Kapazitaet, this);
-    EBLZ = Feld("EBLZ", 0, this);
-    EBLZ->setInputMask("00000000;_");
-    EBank = Feld("EBank", 0, this);
-    EDMEUR = Feld("EDMEUR", decltype(K::WaehrungText)::Kapazitaet, this);
-    EBetrag = Feld("EBetrag", decltype(K::BetragText)::Kapazitaet, this);
-    EVerwendung1 = Feld("EVerwendung1", decltype(K::Verwendung1)::Kapazitaet, this);
-    EVerwendung2 = Feld("EVerwendung2", decltype(K::Verwendung2)::Kapazitaet, this);
-    EAuftraggeber = Feld("EAuftraggeber", decltype(K::Auftraggeber)::Kapazitaet, this);
-    EEigeneKontonr = Feld("EEigeneKontonr", decltype(K::EigeneKontonr)::Kapazitaet, this);
-    EAusfuehrungsdatum = Feld("EAusfuehrungsdatum", decltype(K::Ausfuehrungsdatum)::Kapazitaet, this);
-    CBAnschriftweitergabe = new QCheckBox(this);
-    CBAnschriftweitergabe->setObjectName("CBAnschriftweitergabe");
+    const std::pair<QLineEdit*, int> laengen[] = {
+        {EAuftraggeberBank, decltype(K::AuftraggeberBank)::Kapazitaet},
+        {EAuftraggeberBLZ, decltype(K::AuftraggeberBLZ)::Kapazitaet},
+        {EEmpfaenger->lineEdit(), decltype(K::Empfaenger)::Kapazitaet},
+        {EKontonr, decltype(K::Kontonr)::Kapazitaet},
+        {EDMEUR, decltype(K::WaehrungText)::Kapazitaet},
+        {EBetrag, decltype(K::BetragText)::Kapazitaet},
+        {EVerwendung1, decltype(K::Verwendung1)::Kapazitaet},
+        {EVerwendung2, decltype(K::Verwendung2)::Kapazitaet},
+        {EAuftraggeber, decltype(K::Auftraggeber)::Kapazitaet},
+        {EEigeneKontonr, decltype(K::EigeneKontonr)::Kapazitaet},
+        {EAusfuehrungsdatum, decltype(K::Ausfuehrungsdatum)::Kapazitaet},
+    };
+    for (const auto& [feld, laenge] : laengen) feld->setMaxLength(laenge);
 
-    LAuftraggeberBank = Beschriftung("Name und Sitz des beauftragten Kreditinstituts", "LAuftraggeberBank", this);
-    LAuftraggeberBLZ = Beschriftung("Bankleitzahl des Auftraggebers", "LAuftraggeberBLZ", this);
-    Label5 = Beschriftung({}, "Label5", this);
-    Label6 = Beschriftung({}, "Label6", this);
-    LBLZ = Beschriftung("Bankleitzahl", "LBLZ", this);
-    LBank = Beschriftung("bei (Kreditinstitut) --- maximal 27 Zeichen!", "LBank", this);
-    LDMEUR = Beschriftung("DM oder EUR", "LDMEUR", this);
-    LBetrag = Beschriftung("Betrag", "LBetrag", this);
-    LVerwendung1 = Beschriftung(
-        "Verwendungszweck - z.B. Kunden-Referenznummer - (nur für Empfänger) --- maximal 27 Zeichen !",
-        "LVerwendung1", this);
-    LVerwendung2 = Beschriftung(
-        "noch Verwendungszweck (ggf. Anschrift des Auftraggebers: Straße, PLZ, Ort) --- maximal 27 Zeichen!",
-        "LVerwendung2", this);
-    Label13 = Beschriftung({}, "Label13", this);
-    LEigeneKontonr = Beschriftung({}, "LEigeneKontonr", this);
-    LAusfuehrungsdatum = Beschriftung("Ausführungsdatum TTMMJJ", "LAusfuehrungsdatum", this);
-    LBedarf = Beschriftung("Nur bei Bedarf angeben!", "LBedarf", this);
-    LAnschriftweitergabe = Beschriftung("Bitte ankreuzen, wenn Anschrift weitergegeben werden soll!",
-                                        "LAnschriftweitergabe", this);
-    LAnschriftweitergabe->setBuddy(CBAnschriftweitergabe);
-
-    BitBtn1 = new QToolButton(this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setText("…");
-    BitBtn1->setToolTip("Bankleitzahlsuche !");
-    // Like a speed button it takes no focus, so using it does not leave EBLZ.
-    BitBtn1->setFocusPolicy(Qt::NoFocus);
     Button2 = new QPushButton("Speichern", this);
     Button2->setObjectName("Button2");
     Button2->setDefault(true);
@@ -137,46 +66,6 @@ TUeberwBF::TUeberwBF(Fensterkontext& kontext, TBLZSucheF& suche, QWidget* parent
     for (QRadioButton* r : {RB05, RB18, RB20, RB24, RB51}) nummernzeile->addWidget(r);
     nummernzeile->addStretch();
 
-    auto* blz = new QHBoxLayout;
-    blz->setSpacing(2);
-    blz->addWidget(EBLZ, 1);
-    blz->addWidget(BitBtn1);
-    auto* blzBlock = new QVBoxLayout;
-    blzBlock->setSpacing(2);
-    LBLZ->setBuddy(EBLZ);
-    blzBlock->addWidget(LBLZ);
-    blzBlock->addLayout(blz);
-
-    auto* anschrift = new QHBoxLayout;
-    anschrift->addWidget(CBAnschriftweitergabe);
-    anschrift->addWidget(LAnschriftweitergabe, 1);
-
-    // The fields in the order of the bank's form; left the wide texts, right the short ones.
-    auto* felder = new QGridLayout;
-    felder->setColumnStretch(0, 3);
-    felder->setColumnStretch(1, 1);
-    felder->addLayout(Block(LAuftraggeberBank, EAuftraggeberBank), 0, 0);
-    felder->addLayout(Block(LAuftraggeberBLZ, EAuftraggeberBLZ), 0, 1);
-    felder->addLayout(Block(Label5, EEmpfaenger), 1, 0, 1, 2);
-    felder->addLayout(Block(Label6, EKontonr), 2, 0);
-    felder->addLayout(blzBlock, 2, 1);
-    felder->addLayout(Block(LBank, EBank), 3, 0);
-    auto* betrag = new QHBoxLayout;
-    betrag->addLayout(Block(LDMEUR, EDMEUR));
-    betrag->addLayout(Block(LBetrag, EBetrag), 1);
-    felder->addLayout(betrag, 3, 1);
-    felder->addLayout(Block(LVerwendung1, EVerwendung1), 4, 0, 1, 2);
-    felder->addLayout(Block(LVerwendung2, EVerwendung2), 5, 0, 1, 2);
-    felder->addLayout(Block(Label13, EAuftraggeber), 6, 0, 1, 2);
-    felder->addLayout(Block(LEigeneKontonr, EEigeneKontonr), 7, 0, Qt::AlignTop);
-    auto* datum = Block(LAusfuehrungsdatum, EAusfuehrungsdatum);
-    datum->addWidget(LBedarf);
-    felder->addLayout(datum, 7, 1, Qt::AlignTop);
-    felder->addLayout(anschrift, 8, 0, 1, 2);
-    EDMEUR->setMaximumWidth(EDMEUR->fontMetrics().horizontalAdvance("EUR") * 3);
-    // The right column keeps its width when a number hides its widest caption.
-    felder->setColumnMinimumWidth(1, std::max(LAuftraggeberBLZ->sizeHint().width(), LAusfuehrungsdatum->sizeHint().width()));
-
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
     knoepfe->addWidget(Button2);
@@ -185,11 +74,11 @@ TUeberwBF::TUeberwBF(Fensterkontext& kontext, TBLZSucheF& suche, QWidget* parent
     auto* haupt = new QVBoxLayout(this);
     haupt->addLayout(nummernzeile);
     haupt->addSpacing(6);
-    haupt->addLayout(felder);
+    haupt->addLayout(felderAnordnen());
     haupt->addStretch(1);
     haupt->addLayout(knoepfe);
 
-    connect(nummern, &QButtonGroup::idToggled, this, [this](int nummer, bool an) {
+    connect(Nummerngruppe, &QButtonGroup::idToggled, this, [this](int nummer, bool an) {
         if (an) FormularnummerAnwenden(nummer);
     });
     connect(BitBtn1, &QToolButton::clicked, this, &TUeberwBF::BitBtn1Click);
@@ -206,17 +95,6 @@ TUeberwBF::TUeberwBF(Fensterkontext& kontext, TBLZSucheF& suche, QWidget* parent
     RB20->setChecked(true);
     // The long captions stay until a number is chosen.
     beschriften(UeberweisungBeschriftung{});
-}
-
-QRadioButton* TUeberwBF::knopfFuer(int nummer) const {
-    switch (nummer) {
-        case 5: return RB05;
-        case 18: return RB18;
-        case 20: return RB20;
-        case 24: return RB24;
-        case 51: return RB51;
-        default: return nullptr;
-    }
 }
 
 int TUeberwBF::Formularnummer() const {
@@ -238,26 +116,8 @@ void TUeberwBF::nummerWaehlen(int nummer) {
 }
 
 void TUeberwBF::FormularnummerAnwenden(int nummer) {
-    const UeberweisungSichtbar s = SichtbarFuer(nummer);
-    EAuftraggeberBank->setVisible(s.EAuftraggeberBank);
-    LAuftraggeberBank->setVisible(s.LAuftraggeberBank);
-    EAuftraggeberBLZ->setVisible(s.EAuftraggeberBLZ);
-    LAuftraggeberBLZ->setVisible(s.LAuftraggeberBLZ);
-    EAusfuehrungsdatum->setVisible(s.EAusfuehrungsdatum);
-    LAusfuehrungsdatum->setVisible(s.LAusfuehrungsdatum);
-    LBedarf->setVisible(s.LBedarf);
-    CBAnschriftweitergabe->setVisible(s.CBAnschriftweitergabe);
-    LAnschriftweitergabe->setVisible(s.LAnschriftweitergabe);
-    EEigeneKontonr->setVisible(s.EEigeneKontonr);
-    LEigeneKontonr->setVisible(s.LEigeneKontonr);
+    sichtbarkeitAnwenden(SichtbarFuer(nummer));
     beschriften(BeschriftungFuer(nummer));
-}
-
-void TUeberwBF::beschriften(const UeberweisungBeschriftung& b) {
-    Label5->setText(QText(b.Label5));
-    Label6->setText(QText(b.Label6));
-    Label13->setText(QText(b.Label13));
-    LEigeneKontonr->setText(QText(b.LEigeneKontonr));
 }
 
 void TUeberwBF::NeueVorlage(const std::string& datei) {

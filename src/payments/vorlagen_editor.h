@@ -11,6 +11,7 @@
 #include "fenster/fensterfuehrung.h"
 #include "fenster/fensterhilfen.h"
 #include "payments/formularfelder.h"
+#include "payments/ueberweisungsblock.h"
 #include "payments/vorlage_satz.h"
 
 class QCheckBox;
@@ -26,23 +27,14 @@ namespace verdalo {
 class TBLZSucheF;
 struct UeberweisungBeschriftung;
 
-class TUeberwBF : public QDialog {
+class TUeberwBF : public QDialog, public Ueberweisungsblock {
     Q_OBJECT
 public:
     // `suche` is the bank code search window that BitBtn1 opens; its choice goes into EBLZ.
     TUeberwBF(Fensterkontext& kontext, TBLZSucheF& suche, QWidget* parent = nullptr);
 
+    // The transfer block, and
     QLabel* LFormularnummer;
-    QRadioButton *RB05, *RB18, *RB20, *RB24, *RB51;
-    QLabel *LAuftraggeberBank, *LAuftraggeberBLZ, *Label5, *Label6, *LBLZ, *LBank, *LDMEUR, *LBetrag;
-    QLabel *LVerwendung1, *LVerwendung2, *Label13, *LEigeneKontonr, *LAusfuehrungsdatum, *LBedarf;
-    QLabel* LAnschriftweitergabe;
-    QLineEdit *EAuftraggeberBank, *EAuftraggeberBLZ;
-    QComboBox* EEmpfaenger;
-    QLineEdit *EKontonr, *EBLZ, *EBank, *EDMEUR, *EBetrag, *EVerwendung1, *EVerwendung2, *EAuftraggeber;
-    QLineEdit *EEigeneKontonr, *EAusfuehrungsdatum;
-    QCheckBox* CBAnschriftweitergabe;
-    QToolButton* BitBtn1;       // bank code search
     QPushButton* Button2;       // "Speichern"
     QPushButton* Button7;       // "Schließen"
 
@@ -76,9 +68,7 @@ protected:
 
 private:
     void bankNachBLZ();
-    void beschriften(const UeberweisungBeschriftung& b);
     void enterWeiter(QWidget* von);
-    QRadioButton* knopfFuer(int nummer) const;
     void nummerWaehlen(int nummer);
 
     Fensterkontext& k_;

@@ -248,22 +248,8 @@ void TUeberwF::zeigen() {
     const Zahlungsformular& f = f_;
     if (QRadioButton* r = knopfFuer(f.Formularnummer)) r->setChecked(true);
 
-    const UeberweisungSichtbar& s = f.sichtbar;
-    EAuftraggeberBank->setVisible(s.EAuftraggeberBank);
-    LAuftraggeberBank->setVisible(s.LAuftraggeberBank);
-    EAuftraggeberBLZ->setVisible(s.EAuftraggeberBLZ);
-    LAuftraggeberBLZ->setVisible(s.LAuftraggeberBLZ);
-    EAusfuehrungsdatum->setVisible(s.EAusfuehrungsdatum);
-    LAusfuehrungsdatum->setVisible(s.LAusfuehrungsdatum);
-    LBedarf->setVisible(s.LBedarf);
-    CBAnschriftweitergabe->setVisible(s.CBAnschriftweitergabe);
-    LAnschriftweitergabe->setVisible(s.LAnschriftweitergabe);
-    EEigeneKontonr->setVisible(s.EEigeneKontonr);
-    LEigeneKontonr->setVisible(s.LEigeneKontonr);
-    Setzen(Label5, f.beschriftung.Label5);
-    Setzen(Label6, f.beschriftung.Label6);
-    Setzen(Label13, f.beschriftung.Label13);
-    Setzen(LEigeneKontonr, f.beschriftung.LEigeneKontonr);
+    sichtbarkeitAnwenden(f.sichtbar);
+    beschriften(f.beschriftung);
 
     Setzen(EAuftraggeberBank, f.EAuftraggeberBank);
     Setzen(EAuftraggeberBLZ, f.EAuftraggeberBLZ);
@@ -313,17 +299,6 @@ void TUeberwF::schritt(const std::function<void()>& s) {
     lesen();
     Ausfuehren(k_.umgebung.plattform, s, [this] { zeigen(); });
     zeigen();
-}
-
-QRadioButton* TUeberwF::knopfFuer(int nummer) const {
-    switch (nummer) {
-        case 5: return RB05;
-        case 18: return RB18;
-        case 20: return RB20;
-        case 24: return RB24;
-        case 51: return RB51;
-        default: return nullptr;
-    }
 }
 
 void TUeberwF::RBClick(int nummer) {

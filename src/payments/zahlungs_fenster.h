@@ -9,6 +9,7 @@
 
 #include "fenster/fensterfuehrung.h"
 #include "fenster/fensterhilfen.h"
+#include "payments/ueberweisungsblock.h"
 #include "payments/zahlungsformular.h"
 
 class QCheckBox;
@@ -32,7 +33,7 @@ class TmyLabel3d;
 struct Formulardruck;
 struct Druckfreigabe;
 
-class TUeberwF : public QDialog {
+class TUeberwF : public QDialog, public Ueberweisungsblock {
     Q_OBJECT
 public:
     // `suche` is the bank code search behind BitBtn1, `editor` the template editor of the
@@ -49,18 +50,9 @@ public:
     QWidget *TabSheet1, *TabSheet2, *TabSheet3, *TabSheet4;
     TVorlagenSeite* TabSheet5;
 
-    // "Überweisungen"
+    // "Überweisungen": the transfer block, and
     QLabel* Label22;
-    QRadioButton *RB05, *RB18, *RB20, *RB24, *RB51;
-    QLabel *LAuftraggeberBank, *LAuftraggeberBLZ, *Label5, *Label6, *LBLZ, *LBank, *LDMEUR, *LBetrag;
-    QLabel *LVerwendung1, *LVerwendung2, *Label13, *LEigeneKontonr, *LAusfuehrungsdatum, *LBedarf;
-    QLabel* LAnschriftweitergabe;
-    QLineEdit *EAuftraggeberBank, *EAuftraggeberBLZ;
-    QComboBox* EEmpfaenger;
-    QLineEdit *EKontonr, *EBLZ, *EBank, *EDMEUR, *EBetrag, *EVerwendung1, *EVerwendung2, *EAuftraggeber;
-    QLineEdit *EEigeneKontonr, *EAusfuehrungsdatum;
-    QCheckBox *CBAnschriftweitergabe, *CBUeberwSave;
-    QToolButton* BitBtn1;  // bank code search
+    QCheckBox* CBUeberwSave;
     QPushButton *Button1, *BPdf1, *Button7, *Button2, *SpeedButton1, *BSchliessen1;
 
     // "Verrechnungsschecks"
@@ -134,7 +126,6 @@ private:
     // Reads the widgets, runs a step of the model, shows the result.
     void schritt(const std::function<void()>& s);
 
-    QRadioButton* knopfFuer(int nummer) const;
     void enterWeiter(QWidget* von);
     void blzVerlassen(bool weiterZurWaehrung);
 

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "fenster/qtext.h"
+#include "payments/formularbausteine.h"
 #include "payments/zahlungs_fenster.h"
 #include "widgets/my_label3d.h"
 
@@ -27,29 +28,6 @@ namespace {
 // How wide the cheque and account data tabs let their fields grow: a cheque line takes 27
 // characters, and a field far wider than its text is hard to read.
 constexpr int Feldbreite = 560;
-
-QLabel* Beschriftung(const QString& text, const char* name, QWidget* eltern) {
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    return l;
-}
-
-QLineEdit* Feld(const char* name, QWidget* eltern) {
-    auto* e = new QLineEdit(eltern);
-    e->setObjectName(name);
-    return e;
-}
-
-QComboBox* Liste(const char* name, QWidget* eltern) {
-    auto* c = new QComboBox(eltern);
-    c->setObjectName(name);
-    c->setEditable(true);
-    // What the user types is a name, not a new list entry: the list holds the remembered ones.
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    c->setMinimumContentsLength(20);
-    return c;
-}
 
 QPushButton* Knopf(const QString& text, const char* name, QWidget* eltern) {
     auto* b = new QPushButton(text, eltern);
@@ -63,16 +41,6 @@ QPushButton* PdfKnopf(const char* name, QWidget* eltern) {
     b->setToolTip(
         "Das Formular oder seine Quittung als PDF-Datei. Ein Formular als PDF gilt als gedruckt und wird gebucht.");
     b->setMenu(new QMenu(b));
-    return b;
-}
-
-// Caption above its field.
-QVBoxLayout* Block(QLabel* l, QWidget* feld) {
-    auto* b = new QVBoxLayout;
-    b->setSpacing(2);
-    l->setBuddy(feld);
-    b->addWidget(l);
-    b->addWidget(feld);
     return b;
 }
 
@@ -105,70 +73,12 @@ void TUeberwF::ueberweisungAufbauen() {
     Label22 = Beschriftung("Wählen Sie hier die Formularnummer aus, die rechts unten auf Ihrem Bankformular steht:",
                            "Label22", s);
     Label22->setWordWrap(true);
-    auto* nummern = new QButtonGroup(this);
-    nummern->setObjectName("Formularnummern");
-    auto knopf = [&](const char* text, const char* name, int nummer) {
-        auto* r = new QRadioButton(text, s);
-        r->setObjectName(name);
-        nummern->addButton(r, nummer);
-        return r;
-    };
-    RB05 = knopf("05", "RB05", 5);
-    RB18 = knopf("18", "RB18", 18);
-    RB20 = knopf("20", "RB20", 20);
-    RB24 = knopf("24", "RB24", 24);
-    RB51 = knopf("51", "RB51", 51);
-    connect(nummern, &QButtonGroup::idToggled, this, [this](int nummer, bool an) {
+    blockAnlegen(s, this);
+    connect(Nummerngruppe, &QButtonGroup::idToggled, this, [this](int nummer, bool an) {
         if (an && !zeigend_) RBClick(nummer);
     });
-
-    EAuftraggeberBank = Feld("EAuftraggeberBank", s);
-    EAuftraggeberBLZ = Feld("EAuftraggeberBLZ", s);
-    EEmpfaenger = Liste("EEmpfaenger", s);
-    EKontonr = Feld("EKontonr", s);
-    EBLZ = Feld("EBLZ", s);
-    EBLZ->setInputMask("00000000;_");
-    EBank = Feld("EBank", s);
-    EDMEUR = Feld("EDMEUR", s);
-    EBetrag = Feld("EBetrag", s);
-    EVerwendung1 = Feld("EVerwendung1", s);
-    EVerwendung2 = Feld("EVerwendung2", s);
-    EAuftraggeber = Feld("EAuftraggeber", s);
-    EEigeneKontonr = Feld("EEigeneKontonr", s);
-    EAusfuehrungsdatum = Feld("EAusfuehrungsdatum", s);
-    CBAnschriftweitergabe = new QCheckBox(s);
-    CBAnschriftweitergabe->setObjectName("CBAnschriftweitergabe");
     CBUeberwSave = new QCheckBox("Als Überweisungsvorlage speichern", s);
     CBUeberwSave->setObjectName("CBUeberwSave");
-
-    LAuftraggeberBank = Beschriftung("Name und Sitz des beauftragten Kreditinstituts", "LAuftraggeberBank", s);
-    LAuftraggeberBLZ = Beschriftung("Bankleitzahl des Auftraggebers", "LAuftraggeberBLZ", s);
-    Label5 = Beschriftung({}, "Label5", s);
-    Label6 = Beschriftung({}, "Label6", s);
-    LBLZ = Beschriftung("Bankleitzahl", "LBLZ", s);
-    LBank = Beschriftung("bei (Kreditinstitut) --- maximal 27 Zeichen!", "LBank", s);
-    LDMEUR = Beschriftung("DM oder EUR", "LDMEUR", s);
-    LBetrag = Beschriftung("Betrag", "LBetrag", s);
-    LVerwendung1 = Beschriftung(
-        "Verwendungszweck - z.B. Kunden-Referenznummer - (nur für Empfänger) --- maximal 27 Zeichen !",
-        "LVerwendung1", s);
-    LVerwendung2 = Beschriftung(
-        "noch Verwendungszweck (ggf. Anschrift des Auftraggebers: Straße, PLZ, Ort) --- maximal 27 Zeichen!",
-        "LVerwendung2", s);
-    Label13 = Beschriftung({}, "Label13", s);
-    LEigeneKontonr = Beschriftung({}, "LEigeneKontonr", s);
-    LAusfuehrungsdatum = Beschriftung("Ausführungsdatum TTMMJJ", "LAusfuehrungsdatum", s);
-    LBedarf = Beschriftung("Nur bei Bedarf angeben!", "LBedarf", s);
-    LAnschriftweitergabe = Beschriftung("Bitte ankreuzen, wenn Anschrift weitergegeben werden soll!",
-                                        "LAnschriftweitergabe", s);
-    LAnschriftweitergabe->setBuddy(CBAnschriftweitergabe);
-
-    BitBtn1 = new QToolButton(s);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setText("…");
-    BitBtn1->setToolTip("Bankleitzahlsuche !");
-    // Like a speed button it takes no focus, so using it does not leave EBLZ.
-    BitBtn1->setFocusPolicy(Qt::NoFocus);
 
     Button1 = Knopf("Drucken", "Button1", s);
     BPdf1 = PdfKnopf("BPdf1", s);
@@ -181,56 +91,10 @@ void TUeberwF::ueberweisungAufbauen() {
     nummernzeile->addWidget(Label22, 1);
     for (QRadioButton* r : {RB05, RB18, RB20, RB24, RB51}) nummernzeile->addWidget(r);
 
-    auto* blz = new QHBoxLayout;
-    blz->setSpacing(2);
-    blz->addWidget(EBLZ, 1);
-    blz->addWidget(BitBtn1);
-    auto* blzBlock = new QVBoxLayout;
-    blzBlock->setSpacing(2);
-    LBLZ->setBuddy(EBLZ);
-    blzBlock->addWidget(LBLZ);
-    blzBlock->addLayout(blz);
-
-    auto* anschrift = new QHBoxLayout;
-    anschrift->setSpacing(6);
-    anschrift->addWidget(CBAnschriftweitergabe);
-    anschrift->addWidget(LAnschriftweitergabe, 1);
-
-    // The fields in the order of the bank's form; left the wide texts, right the short ones.
-    auto* felder = new QGridLayout;
-    felder->setVerticalSpacing(4);
-    felder->setColumnStretch(0, 3);
-    felder->setColumnStretch(1, 1);
-    felder->addLayout(Block(LAuftraggeberBank, EAuftraggeberBank), 0, 0);
-    felder->addLayout(Block(LAuftraggeberBLZ, EAuftraggeberBLZ), 0, 1);
-    felder->addLayout(Block(Label5, EEmpfaenger), 1, 0, 1, 2);
-    felder->addLayout(Block(Label6, EKontonr), 2, 0);
-    felder->addLayout(blzBlock, 2, 1);
-    felder->addLayout(Block(LBank, EBank), 3, 0);
-    auto* betrag = new QHBoxLayout;
-    betrag->setSpacing(8);
-    betrag->addLayout(Block(LDMEUR, EDMEUR));
-    betrag->addLayout(Block(LBetrag, EBetrag), 1);
-    felder->addLayout(betrag, 3, 1);
-    felder->addLayout(Block(LVerwendung1, EVerwendung1), 4, 0, 1, 2);
-    felder->addLayout(Block(LVerwendung2, EVerwendung2), 5, 0, 1, 2);
-    felder->addLayout(Block(Label13, EAuftraggeber), 6, 0, 1, 2);
-    felder->addLayout(Block(LEigeneKontonr, EEigeneKontonr), 7, 0, Qt::AlignTop);
-    auto* datum = Block(LAusfuehrungsdatum, EAusfuehrungsdatum);
-    datum->addWidget(LBedarf);
-    felder->addLayout(datum, 7, 1, Qt::AlignTop);
-    felder->addLayout(anschrift, 8, 0, 1, 2);
-    // The currency field is as wide as its caption: it holds three letters.
-    EDMEUR->setFixedWidth(LDMEUR->sizeHint().width());
-    // The right column keeps its width when a number hides its widest caption.
-    felder->setColumnMinimumWidth(
-        1, std::max({LAuftraggeberBLZ->sizeHint().width(), LAusfuehrungsdatum->sizeHint().width(),
-                     LDMEUR->sizeHint().width() + LBetrag->sizeHint().width() + 80}));
-
     auto* v = new QVBoxLayout(s);
     v->addLayout(nummernzeile);
     v->addSpacing(4);
-    v->addLayout(felder);
+    v->addLayout(felderAnordnen());
     v->addWidget(CBUeberwSave);
     v->addStretch(1);
     v->addLayout(Knopfleiste({Button1, BPdf1, Button7, Button2}, {SpeedButton1, BSchliessen1}));
@@ -244,7 +108,7 @@ void TUeberwF::verrechnungsscheckAufbauen() {
     xEBetrag = Feld("xEBetrag", s);
     Label15 = Beschriftung({}, "Label15", s);
     Label15->setWordWrap(true);
-    EEmpfaenger1 = Liste("EEmpfaenger1", s);
+    EEmpfaenger1 = Namensliste("EEmpfaenger1", s);
     EEmpfaenger2 = Feld("EEmpfaenger2", s);
     EEmpfaenger3 = Feld("EEmpfaenger3", s);
     EEmpfaenger4 = Feld("EEmpfaenger4", s);
