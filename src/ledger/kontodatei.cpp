@@ -28,11 +28,7 @@ GeleseneKontodatei KontodateiLesen(const std::string& pfad) {
     std::error_code ec;
     const auto groesse = std::filesystem::is_regular_file(pfad, ec) ? std::filesystem::file_size(pfad, ec) : 0;
     if (!ec && groesse / SatzGroesse > MaxBuchungen) ZuVieleBuchungen(pfad, groesse / SatzGroesse);
-    GeleseneKontodatei gelesen =
-        KontodateiDekodieren(DateiLesen(pfad, MaxBuchungen * SatzGroesse + SatzGroesse - 1), pfad);
-    // An account that is only looked at is not written again, so its leftovers go now.
-    VerwaisteTempDateienEntfernen(ZielDerDatei(pfad));
-    return gelesen;
+    return KontodateiDekodieren(DateiLesen(pfad, MaxBuchungen * SatzGroesse + SatzGroesse - 1), pfad);
 }
 
 GeleseneKontodatei KontodateiDekodieren(std::span<const std::uint8_t> daten, const std::string& pfad) {

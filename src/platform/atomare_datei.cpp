@@ -43,16 +43,7 @@ std::string TempPraefix(const std::filesystem::path& pfad) {
     return praefix;
 }
 
-// A file without write permission (for anyone, or for us) is left as it is.
-void SchreibschutzPruefen(const std::filesystem::path& pfad, const struct stat& st) {
-    if ((st.st_mode & 0222) != 0 && ::access(pfad.c_str(), W_OK) == 0) return;
-    throw DateiFehler("Die Datei " + DateiText(pfad.string()) +
-                      " ist schreibgeschützt und wurde nicht geändert. Geben Sie ihr Schreibrechte "
-                      "(z. B. im Dateimanager unter „Eigenschaften“), wenn Verdalo sie ändern soll.");
-}
-
-}  // namespace
-
+// Temporary files of our own beside the file, left by a process that was killed.
 void VerwaisteTempDateienEntfernen(const std::filesystem::path& pfad) {
     const std::string praefix = TempPraefix(pfad);
     std::filesystem::path verzeichnis = pfad.parent_path();
@@ -72,6 +63,17 @@ void VerwaisteTempDateienEntfernen(const std::filesystem::path& pfad) {
         std::filesystem::remove(it->path(), weg);
     }
 }
+
+// A file without write permission (for anyone, or for us) is left as it is.
+void SchreibschutzPruefen(const std::filesystem::path& pfad, const struct stat& st) {
+    if ((st.st_mode & 0222) != 0 && ::access(pfad.c_str(), W_OK) == 0) return;
+    throw DateiFehler("Die Datei " + DateiText(pfad.string()) +
+                      " ist schreibgeschützt und wurde nicht geändert. Geben Sie ihr Schreibrechte "
+                      "(z. B. im Dateimanager unter „Eigenschaften“), wenn Verdalo sie ändern soll.");
+}
+
+}  // namespace
+
 
 std::filesystem::path ZielDerDatei(const std::filesystem::path& pfad) {
     std::error_code ec;
@@ -184,6 +186,8 @@ std::vector<std::uint8_t> DateiLesen(const std::filesystem::path& pfad, std::uin
         }
     }
     ::close(fd);
+    // A file that is only read is not written again soon, so its leftovers go now.
+    VerwaisteTempDateienEntfernen(ZielDerDatei(pfad));
     return daten;
 }
 

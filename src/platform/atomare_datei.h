@@ -21,15 +21,12 @@ void DateiAtomarSchreiben(const std::filesystem::path& pfad, std::span<const std
 void DateiStelleSchreiben(const std::filesystem::path& pfad, std::uint64_t position,
                           std::span<const std::uint8_t> inhalt);
 
-// Reads a whole file (DateiFehler when it cannot be opened or read). Only a regular file is
+// Reads a whole file (DateiFehler when it cannot be opened or read). The temporary files
+// that writers killed before their rename left beside it are removed, as before writing. Only a regular file is
 // read (a FIFO or a device is refused without waiting on it), and only up to `hoechstens`
 // bytes: a longer file is refused with BereichsFehler before it is read.
 std::vector<std::uint8_t> DateiLesen(const std::filesystem::path& pfad,
                                      std::uint64_t hoechstens = std::uint64_t{1} << 30);
-
-// Removes the temporary files that processes killed while writing left beside the file:
-// each holds a whole copy of it. Those of processes still running stay.
-void VerwaisteTempDateienEntfernen(const std::filesystem::path& pfad);
 
 // The file a path stands for: a symbolic link resolved to its target.
 std::filesystem::path ZielDerDatei(const std::filesystem::path& pfad);

@@ -276,24 +276,31 @@ TEST(AtomarSchreibenTest, SymlinkStaysALinkAndTheRealFileIsWritten) {
 }
 
 // Temporary files of killed processes hold whole copies of private data: they go, while
-// those of running processes and foreign files stay.
+// those of running processes and foreign files stay. Writing the file removes them, and so
+// does reading it: a file that is only read would keep them for good.
 TEST(AtomarSchreibenTest, StaleTempFilesOfDeadProcessesAreRemoved) {
-    TempVerzeichnis tmp;
-    const fs::path ziel = tmp.pfad() / "konto.vrd";
-    Schreiben(ziel.string(), Bytes("alt"));
-    pid_t kind = ::fork();
-    if (kind == 0) ::_exit(0);
-    ASSERT_GT(kind, 0);
-    ::waitpid(kind, nullptr, 0);  // a process that no longer runs
-    const std::string tot = ".konto.vrd.verdalo-" + std::to_string(kind) + "-AbC123";
-    const std::string lebt = ".konto.vrd.verdalo-" + std::to_string(::getpid()) + "-XyZ789";
-    for (const std::string& name : {tot, lebt, std::string(".konto.vrd.verdalo-notiz"), std::string("andere.vrd")})
-        Schreiben((tmp.pfad() / name).string(), Bytes("kopie"));
-    DateiAtomarSchreiben(ziel, Bytes("neu"));
-    EXPECT_FALSE(fs::exists(tmp.pfad() / tot));
-    EXPECT_TRUE(fs::exists(tmp.pfad() / lebt));
-    EXPECT_TRUE(fs::exists(tmp.pfad() / ".konto.vrd.verdalo-notiz"));
-    EXPECT_TRUE(fs::exists(tmp.pfad() / "andere.vrd"));
+    for (const bool schreiben : {true, false}) {
+        SCOPED_TRACE(schreiben ? "schreiben" : "lesen");
+        TempVerzeichnis tmp;
+        const fs::path ziel = tmp.pfad() / "konto.vrd";
+        Schreiben(ziel.string(), Bytes("alt"));
+        pid_t kind = ::fork();
+        if (kind == 0) ::_exit(0);
+        ASSERT_GT(kind, 0);
+        ::waitpid(kind, nullptr, 0);  // a process that no longer runs
+        const std::string tot = ".konto.vrd.verdalo-" + std::to_string(kind) + "-AbC123";
+        const std::string lebt = ".konto.vrd.verdalo-" + std::to_string(::getpid()) + "-XyZ789";
+        for (const std::string& name : {tot, lebt, std::string(".konto.vrd.verdalo-notiz"), std::string("andere.vrd")})
+            Schreiben((tmp.pfad() / name).string(), Bytes("kopie"));
+        if (schreiben)
+            DateiAtomarSchreiben(ziel, Bytes("neu"));
+        else
+            EXPECT_EQ(DateiLesen(ziel), Bytes("alt"));
+        EXPECT_FALSE(fs::exists(tmp.pfad() / tot));
+        EXPECT_TRUE(fs::exists(tmp.pfad() / lebt));
+        EXPECT_TRUE(fs::exists(tmp.pfad() / ".konto.vrd.verdalo-notiz"));
+        EXPECT_TRUE(fs::exists(tmp.pfad() / "andere.vrd"));
+    }
 }
 
 // A FIFO would block, /dev/zero would fill the memory: only regular files up to a limit.
