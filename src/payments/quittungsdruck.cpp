@@ -25,6 +25,11 @@ public:
     }
     void schrift(int hoehe, Schriftgewicht g) { f_.schrift(Druckschrift{Quittungsschrift, hoehe, g}); }
     void beschriftung(int x, int y, const std::string& t) { f_.text(x, y, TextAusrichtung::Links, t); }
+    // A line of the left pair of columns: its label and its value, up to `bisX` if given.
+    void zeile(int y, const std::string& beschriftung, const std::string& w, int bisX = 0) {
+        this->beschriftung(Beschriftung, y, beschriftung);
+        wert(Wert, y, w, bisX);
+    }
     // A value up to `bisX` (the next column), or to the right margin.
     void wert(int x, int y, const std::string& t, int bisX = 0) {
         if (t.empty()) return;
@@ -78,25 +83,18 @@ void UeberweisungsquittungDrucken(Druckflaeche& f, const Ueberweisungsfelder& u)
         q.wert(Wert, -475, u.EEmpfaenger, Beschriftung2);
         q.beschriftung(Beschriftung2, -475, "Kontonummer:");
         q.wert(Wert2, -475, u.EKontonr);
-        q.beschriftung(Beschriftung, -525, "Bankleitzahl:");
-        q.wert(Wert, -525, u.EBLZ, Beschriftung2);
+        q.zeile(-525, "Bankleitzahl:", u.EBLZ, Beschriftung2);
         q.beschriftung(Beschriftung2, -525, "Institut:");
         q.wert(Wert2, -525, u.EBank);
     }
     q.schrift(45, Fett);
-    q.beschriftung(Beschriftung, -575, "Betrag:");
-    q.wert(Wert, -575, Betrag(u.EBetrag, u.EDMEUR));
+    q.zeile(-575, "Betrag:", Betrag(u.EBetrag, u.EDMEUR));
     q.schrift(45, Normal);
-    q.beschriftung(Beschriftung, -625, "Verwendungszweck 1:");
-    q.wert(Wert, -625, u.EVerwendung1);
-    q.beschriftung(Beschriftung, -675, "Verwendungszweck 2:");
-    q.wert(Wert, -675, u.EVerwendung2);
+    q.zeile(-625, "Verwendungszweck 1:", u.EVerwendung1);
+    q.zeile(-675, "Verwendungszweck 2:", u.EVerwendung2);
     // Only the form with an execution date has one; a date left over from such a form
     // stays off the receipts of the others.
-    if (n == 24) {
-        q.beschriftung(Beschriftung, -725, "Ausführungsdatum");
-        q.wert(Wert, -725, u.EAusfuehrungsdatum);
-    }
+    if (n == 24) q.zeile(-725, "Ausführungsdatum", u.EAusfuehrungsdatum);
     f.beenden();
 }
 
@@ -105,19 +103,15 @@ void VerrechnungsscheckquittungDrucken(Druckflaeche& f, const Verrechnungsscheck
     Quittung q(f);
     q.titel("Verrechnungsscheckbericht");
     q.schrift(45, Normal);
-    q.beschriftung(Beschriftung, -275, "Empfänger:");
-    q.wert(Wert, -275, s.EEmpfaenger1);
+    q.zeile(-275, "Empfänger:", s.EEmpfaenger1);
     q.wert(Wert, -325, s.EEmpfaenger2);
     q.wert(Wert, -375, s.EEmpfaenger3);
     q.wert(Wert, -425, s.EEmpfaenger4);
     q.schrift(45, Fett);
-    q.beschriftung(Beschriftung, -475, "Betrag:");
-    q.wert(Wert, -475, Betrag(s.xEBetrag, s.xEDMEUR));
+    q.zeile(-475, "Betrag:", Betrag(s.xEBetrag, s.xEDMEUR));
     q.schrift(45, Normal);
-    q.beschriftung(Beschriftung, -525, "Ausstellungsort:");
-    q.wert(Wert, -525, s.EOrt);
-    q.beschriftung(Beschriftung, -575, "Datum");
-    q.wert(Wert, -575, s.EDatum);
+    q.zeile(-525, "Ausstellungsort:", s.EOrt);
+    q.zeile(-575, "Datum", s.EDatum);
     f.beenden();
 }
 
@@ -126,16 +120,12 @@ void EuroscheckquittungDrucken(Druckflaeche& f, const Euroscheckfelder& s) {
     Quittung q(f);
     q.titel("Euroscheckbericht");
     q.schrift(45, Normal);
-    q.beschriftung(Beschriftung, -275, "Empfänger:");
-    q.wert(Wert, -275, s.EEmpfaengerE);
+    q.zeile(-275, "Empfänger:", s.EEmpfaengerE);
     q.schrift(45, Fett);
-    q.beschriftung(Beschriftung, -375, "Betrag:");
-    q.wert(Wert, -375, Betrag(s.EBetragE, s.EWaehrungE));
+    q.zeile(-375, "Betrag:", Betrag(s.EBetragE, s.EWaehrungE));
     q.schrift(45, Normal);
-    q.beschriftung(Beschriftung, -425, "Ausstellungsort:");
-    q.wert(Wert, -425, s.EOrtE);
-    q.beschriftung(Beschriftung, -475, "Datum");
-    q.wert(Wert, -475, s.EDatumE);
+    q.zeile(-425, "Ausstellungsort:", s.EOrtE);
+    q.zeile(-475, "Datum", s.EDatumE);
     f.beenden();
 }
 
