@@ -25,7 +25,6 @@ public:
     std::size_t zeilen() const { return zeilen_; }
     std::size_t spalten() const { return spalten_; }
     bool empty() const { return zeilen_ == 0; }
-    std::size_t size() const { return zeilen_; }
 
     // Cells outside the table read as empty; writes to them are ignored.
     std::string_view zelle(std::size_t zeile, std::size_t spalte) const;
@@ -47,7 +46,6 @@ public:
 
     // A copy of one row's texts.
     std::vector<std::string> zeile(std::size_t zeile) const;
-    std::vector<std::string> operator[](std::size_t z) const { return zeile(z); }
     friend bool operator==(const Zellentabelle& a, const Zellentabelle& b);
 
 private:

@@ -43,10 +43,10 @@ TEST_P(Spaltensatz, SpaltenUndZellen) {
     z.einstellungen.BuchungsdatAn = f.buchungsdatum;
     z.einstellungen.SummeB = f.kontostand;
     auto a = TabellenFuellen(z, Heute);
-    ASSERT_EQ(a.Stringgrid1.zeilen.size(), 3u);
+    ASSERT_EQ(a.Stringgrid1.zeilen.zeilen(), 3u);
     EXPECT_EQ(Titel(a.Stringgrid1), f.titel);
-    EXPECT_EQ(a.Stringgrid1.zeilen[1], f.start);
-    EXPECT_EQ(a.Stringgrid1.zeilen[2], f.strom);
+    EXPECT_EQ(a.Stringgrid1.zeilen.zeile(1), f.start);
+    EXPECT_EQ(a.Stringgrid1.zeilen.zeile(2), f.strom);
     EXPECT_EQ(a.kontostandBoxenSichtbar, f.kontostand);
     for (const auto& s : a.Stringgrid1.spalten) EXPECT_EQ(s.grau, s.titel == "Kontostand");
 
@@ -54,8 +54,8 @@ TEST_P(Spaltensatz, SpaltenUndZellen) {
     Zeile geplant = {"24.12.2026", "BAR", "Oma", "Geschenk", "+", "100,00 DM"};
     if (f.kontostand) titel2.push_back("Kontostand"), geplant.push_back("");
     EXPECT_EQ(Titel(a.StringGrid2), titel2);
-    ASSERT_EQ(a.StringGrid2.zeilen.size(), 2u);
-    EXPECT_EQ(a.StringGrid2.zeilen[1], geplant);
+    ASSERT_EQ(a.StringGrid2.zeilen.zeilen(), 2u);
+    EXPECT_EQ(a.StringGrid2.zeilen.zeile(1), geplant);
 }
 
 const Zeile S = {};
@@ -149,8 +149,8 @@ TEST(Tabelleninhalt, WaehrungskaestchenInZellenUndKontostand) {
         z.einstellungen.Eurokurs = 2;
         z.anzeige = {f.dmBetrag, f.eurBetrag, f.dmStand, f.eurStand};
         auto a = TabellenFuellen(z, Heute);
-        EXPECT_EQ(a.Stringgrid1.zeilen[2][5], f.betrag);
-        EXPECT_EQ(a.Stringgrid1.zeilen[2][6], f.stand);
+        EXPECT_EQ(a.Stringgrid1.zeilen.zelle(2, 5), f.betrag);
+        EXPECT_EQ(a.Stringgrid1.zeilen.zelle(2, 6), f.stand);
     }
 }
 
@@ -159,9 +159,9 @@ TEST(Tabelleninhalt, LeeresKontoUndPanels) {
     z.einstellungen.SummeGan = false;
     z.einstellungen.SummeLan = false;
     auto a = TabellenFuellen(z, Heute);
-    ASSERT_EQ(a.Stringgrid1.zeilen.size(), 2u);
-    EXPECT_EQ(a.Stringgrid1.zeilen[1], Zeile(a.Stringgrid1.spalten.size()));
-    ASSERT_EQ(a.StringGrid2.zeilen.size(), 2u);
+    ASSERT_EQ(a.Stringgrid1.zeilen.zeilen(), 2u);
+    EXPECT_EQ(a.Stringgrid1.zeilen.zeile(1), Zeile(a.Stringgrid1.spalten.size()));
+    ASSERT_EQ(a.StringGrid2.zeilen.zeilen(), 2u);
     EXPECT_FALSE(a.PSummeG);
     EXPECT_TRUE(a.PSummeZ);
     EXPECT_FALSE(a.PSummeL);
@@ -173,12 +173,12 @@ TEST(Tabelleninhalt, StartwertErsteOderLetzteZeileUndSollStartwertOhneKontostand
     z.einstellungen.SummeB = false;
     z.einstellungen.AuszugsdatAn = false;
     auto a = TabellenFuellen(z, Heute);
-    EXPECT_EQ(a.Stringgrid1.zeilen[1][0], "Startwert");
-    EXPECT_EQ(a.Stringgrid1.zeilen[1][5], "-1.000,00 DM");
+    EXPECT_EQ(a.Stringgrid1.zeilen.zelle(1, 0), "Startwert");
+    EXPECT_EQ(a.Stringgrid1.zeilen.zelle(1, 5), "-1.000,00 DM");
     // The slot order decides the row: a descending table has the start balance last.
     std::swap(z.Buchungen[1], z.Buchungen[2]);
     a = TabellenFuellen(z, Heute);
-    EXPECT_EQ(a.Stringgrid1.zeilen[2][0], "Startwert");
+    EXPECT_EQ(a.Stringgrid1.zeilen.zelle(2, 0), "Startwert");
 }
 
 TEST(Tabelleninhalt, UnformatierbaresDatumBleibtLeer) {
@@ -186,7 +186,7 @@ TEST(Tabelleninhalt, UnformatierbaresDatumBleibtLeer) {
     TabelleSetzen(z, {Satz(SatzGetaetigt, 1e12, 1, '+', 2026, 1)});
     z.einstellungen.AuszugsdatAn = false;
     auto a = TabellenFuellen(z, Heute);
-    EXPECT_EQ(a.Stringgrid1.zeilen[1][0], "");
+    EXPECT_EQ(a.Stringgrid1.zeilen.zelle(1, 0), "");
 }
 
 TEST(Tabelleninhalt, SpaltenbreitenMerken) {

@@ -55,7 +55,7 @@ TEST_F(KontoOeffnen, BekanntesKontoMitVollemPfad) {
     ASSERT_EQ(z.Anzahl, 4);
     EXPECT_EQ(z.Buchungen[1].Satzart, SatzStartwert);
     EXPECT_EQ(z.Buchungen[3].Satzart, SatzGeplant);
-    EXPECT_EQ(a->StringGrid2.zeilen[1][0], "10.01.2027");
+    EXPECT_EQ(a->StringGrid2.zeilen.zelle(1, 0), "10.01.2027");
     EXPECT_EQ(KontodateiLesen(giro).anzahl, 4);
     EXPECT_EQ(a->summen.ESumme, "95,00 EUR");
     // The directory knows the account with its balance.
@@ -175,7 +175,7 @@ TEST_F(KontoOeffnen, NeuesKontoUebernimmtDieKontoeinstellungenDesVorigen) {
     EXPECT_EQ(Lesen(neu).size(), 0u);
     EXPECT_EQ(GemerkteDatei(), neu);
     EXPECT_EQ(t.registry.lesen(KontoSchluessel(neu), "Waehrung")->text, "EUR");
-    EXPECT_EQ(a->Stringgrid1.zeilen.size(), 2u);
+    EXPECT_EQ(a->Stringgrid1.zeilen.zeilen(), 2u);
 }
 
 TEST_F(KontoOeffnen, LetztesKontoBeimStart) {

@@ -87,18 +87,18 @@ TEST(Auswertung, EineZeileJeBuchungSummeUndLeerzeileDavor) {
     const Auswertung a = AuswertungErstellen(k, e, Waehrungsanzeige{}, Suche("miete", false, true, true, true));
     ASSERT_EQ(a.treffer, 2u);
     EXPECT_EQ(a.summe, 1234567800 - 10000);
-    ASSERT_EQ(a.grid.zeilen.size(), 5u);  // title, two hits, empty, sum
+    ASSERT_EQ(a.grid.zeilen.zeilen(), 5u);  // title, two hits, empty, sum
     const auto& g = a.grid.zeilen;
     // No running balance in the evaluation: the amount is the last column.
-    EXPECT_EQ(a.grid.spalten.size(), g[0].size());
-    EXPECT_EQ(g[1], (std::vector<std::string>{"1 / 2026", "05.01.2026", "05.01.2026", "Miete", "Vermieter",
-                                              "Miete Januar", "05.01.2026", "+", "123.456,78 DM"}));
+    EXPECT_EQ(a.grid.spalten.size(), g.spalten());
+    EXPECT_EQ(g.zeile(1), (std::vector<std::string>{"1 / 2026", "05.01.2026", "05.01.2026", "Miete", "Vermieter",
+                                                   "Miete Januar", "05.01.2026", "+", "123.456,78 DM"}));
     // A planned hit leaves the statement and booking date cells empty.
-    EXPECT_EQ(g[2], (std::vector<std::string>{"", "", "05.01.2026", "DA", "Vermieter", "Miete Februar", "", "-",
-                                              "1,00 DM"}));
-    EXPECT_EQ(g[3], std::vector<std::string>(9));
-    EXPECT_EQ(g[4][6], "SUMME:");
-    EXPECT_EQ(g[4][8], "123.455,78 DM");
+    EXPECT_EQ(g.zeile(2), (std::vector<std::string>{"", "", "05.01.2026", "DA", "Vermieter", "Miete Februar", "", "-",
+                                                   "1,00 DM"}));
+    EXPECT_EQ(g.zeile(3), std::vector<std::string>(9));
+    EXPECT_EQ(g.zelle(4, 6), "SUMME:");
+    EXPECT_EQ(g.zelle(4, 8), "123.455,78 DM");
 }
 
 TEST(Auswertung, BetraegeNachDenWaehrungsboxenDesHauptfensters) {
@@ -120,9 +120,9 @@ TEST(Auswertung, BetraegeNachDenWaehrungsboxenDesHauptfensters) {
         w.RBDMBetrag = f.dm;
         w.RBEURBetrag = f.eur;
         const Auswertung a = AuswertungErstellen(k, e, w, s);
-        ASSERT_EQ(a.grid.zeilen.size(), 4u);
-        EXPECT_EQ(a.grid.zeilen[1].back(), f.betrag);
-        EXPECT_EQ(a.grid.zeilen[3].back(), f.summe);
+        ASSERT_EQ(a.grid.zeilen.zeilen(), 4u);
+        EXPECT_EQ(a.grid.zeilen.zeile(1).back(), f.betrag);
+        EXPECT_EQ(a.grid.zeilen.zeile(3).back(), f.summe);
     }
 }
 
@@ -131,8 +131,8 @@ TEST(Auswertung, OhneTrefferTitelUndEineLeereZeile) {
     TabelleSetzen(k, {Mit(SatzGetaetigt, "", "", "Strom")});
     const Auswertung a = AuswertungErstellen(k, Einstellungen{}, Waehrungsanzeige{}, Suche("miete", false, 1, 1, 1));
     EXPECT_EQ(a.treffer, 0u);
-    ASSERT_EQ(a.grid.zeilen.size(), 2u);
-    EXPECT_EQ(a.grid.zeilen[1], std::vector<std::string>(a.grid.spalten.size()));
+    ASSERT_EQ(a.grid.zeilen.zeilen(), 2u);
+    EXPECT_EQ(a.grid.zeilen.zeile(1), std::vector<std::string>(a.grid.spalten.size()));
 }
 
 TEST(Auswertung, FensterbreiteNachHauptgitter) {

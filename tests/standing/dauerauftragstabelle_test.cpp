@@ -49,13 +49,13 @@ TEST(DauerauftragsTabelle, SpaltenTitelUndZellenInTabellenreihenfolge) {
         EXPECT_FALSE(g.spalten[i].grau);
     }
     EXPECT_EQ(g.zeilenhoehe, 23);
-    ASSERT_EQ(g.zeilen.size(), 3u);
-    EXPECT_EQ(g.zeilen[0], (Zeile{"Ausführungstag", "alle ... Monate", "1. Ausführungstag", "Buchungsart",
-                                  "Absender", "Verwendungszweck", "+/-", "Betrag"}));
-    EXPECT_EQ(g.zeilen[1], (Zeile{"20. im Monat", "3", "20.01.2026", "ÜB", "Müller", "Miete März", "-",
-                                  "DM 650,00"}));
-    EXPECT_EQ(g.zeilen[2], (Zeile{"5. im Monat", "1", "05.12.2025", "LAS", "Arbeitgeber", "Lohn", "+",
-                                  "DM 12,50"}));
+    ASSERT_EQ(g.zeilen.zeilen(), 3u);
+    EXPECT_EQ(g.zeilen.zeile(0), (Zeile{"Ausführungstag", "alle ... Monate", "1. Ausführungstag", "Buchungsart",
+                                         "Absender", "Verwendungszweck", "+/-", "Betrag"}));
+    EXPECT_EQ(g.zeilen.zeile(1), (Zeile{"20. im Monat", "3", "20.01.2026", "ÜB", "Müller", "Miete März", "-",
+                                         "DM 650,00"}));
+    EXPECT_EQ(g.zeilen.zeile(2), (Zeile{"5. im Monat", "1", "05.12.2025", "LAS", "Arbeitgeber", "Lohn", "+",
+                                         "DM 12,50"}));
 }
 
 struct Betragsfall {
@@ -72,8 +72,8 @@ TEST_P(DauerauftragsBetrag, SiebenGueltigeStellen) {
     z.einstellungen.Waehrung = f.waehrung;
     TabelleSetzen(z, {Auftrag(1, 1, Tag(2026, 1, 1), f.betrag, '+', "", "", "")});
     const GridInhalt g = DauerauftragsTabelle(z, z.einstellungen);
-    ASSERT_EQ(g.zeilen.size(), 2u);
-    EXPECT_EQ(g.zeilen[1].at(7), f.text);
+    ASSERT_EQ(g.zeilen.zeilen(), 2u);
+    EXPECT_EQ(g.zeilen.zelle(1, 7), f.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, DauerauftragsBetrag,
@@ -90,9 +90,9 @@ TEST(DauerauftragsTabelle, OhneDauerauftraegeEineLeereZeile) {
         if (mitAnderenSaetzen)
             TabelleSetzen(z, {Satz(SatzStartwert, DatumStartwert, 10000), Satz(SatzGeplant, Tag(2026, 3, 1), 5)});
         const GridInhalt g = DauerauftragsTabelle(z, z.einstellungen);
-        ASSERT_EQ(g.zeilen.size(), 2u);
-        EXPECT_EQ(g.zeilen[0].size(), 8u);
-        EXPECT_EQ(g.zeilen[1], Zeile(8));
+        ASSERT_EQ(g.zeilen.zeilen(), 2u);
+        EXPECT_EQ(g.zeilen.spalten(), 8u);
+        EXPECT_EQ(g.zeilen.zeile(1), Zeile(8));
     }
 }
 
