@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 
 #include "entry/eingabe.h"
@@ -14,6 +13,7 @@
 #include "programm/buchen.h"
 #include "reports/auswert_fenster.h"
 #include "reports/drucker_dialog.h"
+#include "reports/druckvorschau.h"
 #include "settings/optionen_dialog.h"
 #include "standing/monthly_window.h"
 #include "offenes_hauptfenster.h"
@@ -165,11 +165,13 @@ void Druckvorschau(benchmark::State& state) {
     int seiten = 0;
     for (auto _ : state) {
         h.fenster.aktionen.push_back(test::Bedienen<TDruckerDialogF>([&](TDruckerDialogF& d) {
-            h.fenster.aktionen.push_back([&](QDialog& v) {
-                if (auto* w = v.findChild<QPrintPreviewWidget*>()) {
-                    w->updatePreview();
-                    seiten = w->pageCount();
-                }
+            // Opened, laid out and the first page drawn, as the user first sees it.
+            h.fenster.aktionen.push_back([&](QDialog& d) {
+                auto& v = dynamic_cast<verdalo::Druckvorschau&>(d);
+                v.show();
+                benchmark::DoNotOptimize(v.grab());
+                seiten = v.seitenzahl();
+                v.hide();
                 return QDialog::Rejected;
             });
             d.Button2->click();

@@ -1,7 +1,7 @@
 #pragma once
-// The drawing surface on a QPrinter: a real printer, a PDF file or the print preview.
-// 0.1 mm units are turned into device pixels; the origin is the top-left corner of the
-// printable area.
+// The drawing surface on a QPrinter: a real printer, a PDF file, or one page of the print
+// preview drawn on screen with the printer's measures. 0.1 mm units are turned into printer
+// pixels; the origin is the top-left corner of the printable area.
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -16,6 +16,9 @@ namespace verdalo {
 class QtDruck final : public Druckflaeche {
 public:
     explicit QtDruck(QPrinter& drucker);
+    // Onto a painter already begun and scaled to printer pixels at the printable area: texts are
+    // measured as on `drucker`, so the page looks as it will print. Pages are the caller's.
+    QtDruck(QPainter& maler, QPrinter& drucker);
     ~QtDruck() override;
 
     void beginnen(const std::string& titel) override;
@@ -37,12 +40,18 @@ private:
     double px(int zehntelMm) const { return zehntelMm * skala_; }
 
     QPrinter& drucker_;
-    QPainter maler_;
+    QPainter eigener_;  // when printing; the preview brings its own
+    QPainter* maler_;
+    bool vorschau_ = false;
     double skala_;
     // The metrics of the current font; a printout measures tens of thousands of texts.
     QFontMetricsF metrik_{QFont()};
     bool ok_ = true;
 };
+
+// The printable area in whole millimetres, as the page layouts expect it.
+int DruckbereichBreite(const QPrinter& drucker);
+int DruckbereichHoehe(const QPrinter& drucker);
 
 // A PDF printer: A4 portrait without margins, so that the printable area is the page.
 void PdfDruckerEinrichten(QPrinter& drucker, const QString& datei);

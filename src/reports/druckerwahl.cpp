@@ -1,13 +1,10 @@
 #include "reports/druckerwahl.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPageSetupDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -18,6 +15,7 @@
 #include "fenster/qtext.h"
 #include "platform/plattform.h"
 #include "programm/umgebung.h"
+#include "reports/druckvorschau.h"
 
 namespace verdalo {
 
@@ -91,27 +89,14 @@ bool Druckerwahl::seitenDrucken(QPrinter& p, const Zeichnen& zeichnen) {
 }
 
 bool Druckerwahl::vorschau(QWidget* eltern, const QString& titel, const Zeichnen& zeichnen) {
-    QPrintPreviewDialog vorschau(drucker_.get(), eltern);
-    vorschau.setObjectName("Druckvorschau");
-    vorschau.setWindowTitle(QStringLiteral("Druckvorschau - ") + titel);
-    bool gedruckt = true;
-    // Asked once for the preview's pictures and once more when the user prints.
-    connect(&vorschau, &QPrintPreviewDialog::paintRequested, this,
-            [&](QPrinter* ziel) { gedruckt = seitenDrucken(*ziel, zeichnen) && gedruckt; });
-    // Without a printer the preview saves a PDF; it closes as "printed" also when its file
-    // dialog was cancelled, so only a file written now counts.
-    const bool pdf = drucker_->outputFormat() == QPrinter::PdfFormat;
-    const QString vorherDatei = drucker_->outputFileName();
-    const QDateTime vorherZeit = QFileInfo(vorherDatei).lastModified();
-    const bool angenommen = k_.fenster.modalZeigen(vorschau) == QDialog::Accepted;
-    const QString datei = drucker_->outputFileName();
-    const bool geschrieben = !pdf || (!datei.isEmpty() && QFileInfo::exists(datei) &&
-                                      (datei != vorherDatei || QFileInfo(datei).lastModified() != vorherZeit));
-    if (!angenommen || !geschrieben) {
+    Druckvorschau vorschau(*drucker_, k_, titel, zeichnen, [&] { return seitenDrucken(*drucker_, zeichnen); }, eltern);
+    if (!vorschau.bereit()) return false;  // reported
+    k_.fenster.modalZeigen(vorschau);
+    if (!vorschau.gedruckt()) {
         k_.umgebung.plattform.meldung("Die Druckvorschau wurde geschlossen, ohne zu drucken. Es wurde nichts gedruckt.");
         return false;
     }
-    return gedruckt;
+    return true;
 }
 
 bool Druckerwahl::alsPdf(const std::string& verzeichnis, const Zeichnen& zeichnen) {

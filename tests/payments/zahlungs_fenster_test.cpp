@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -105,10 +104,7 @@ protected:
     void Vorschau(int ergebnis, int* seiten = nullptr) {
         const QString pdf = QText(t.verzeichnis.datei("vorschau" + std::to_string(++vorschauen_) + ".pdf"));
         fenster.aktionen.push_back([ergebnis, seiten, pdf](QDialog& v) {
-            if (auto* p = v.findChild<QPrintPreviewWidget*>(); p && seiten) {
-                p->updatePreview();
-                *seiten = p->pageCount();
-            }
+            if (seiten) *seiten = dynamic_cast<Druckvorschau&>(v).seitenzahl();
             return ergebnis == QDialog::Accepted ? AusDerVorschauDrucken(v, pdf) : ergebnis;
         });
     }

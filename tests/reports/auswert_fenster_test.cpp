@@ -7,8 +7,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -123,11 +121,7 @@ TEST_F(Auswertungsfenster, DruckenWiederholtDieSucheInDerVorschau) {
             EXPECT_EQ(d.ETitel1->text(), QStringLiteral("Verdalo - Getätigte Buchungen"));
             if (const char* ordner = Bilder()) d.grab().save(QDir(ordner).filePath("auswertung_drucken.png"));
             fenster.aktionen.push_back([&](QDialog& v) {
-                auto* w = v.findChild<QPrintPreviewWidget*>();
-                if (w) {
-                    w->updatePreview();
-                    seiten = w->pageCount();
-                }
+                seiten = dynamic_cast<Druckvorschau&>(v).seitenzahl();
                 return AusDerVorschauDrucken(v, QText(t.verzeichnis.datei("auswertung_vorschau.pdf")));
             });
             QTest::mouseClick(d.Button2, Qt::LeftButton);

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "platform/druck_aufzeichnung.h"
 #include "platform/druck_liste.h"
 #include "programm/buchungen_drucken.h"
 #include "reports/buchungsdruck.h"
@@ -168,6 +169,61 @@ TEST(BuchungsdruckSeiten, GeplanteTabelleOhnePlatzBeginntAufNeuerSeite) {
     EXPECT_EQ(titel[0], std::make_pair(2, 200));
     EXPECT_EQ(Fundstellen(liste, "Seite 2").size(), 1u);
     PruefeSeiten(liste);
+}
+
+// Each text of page `seite` with the font and pen in force where it is drawn.
+std::vector<std::string> TexteMitSchrift(const std::string& liste, int seite) {
+    std::vector<std::string> r;
+    std::string schrift, stift;
+    int jetzt = 0;
+    for (const auto& b : Zerlegen(liste)) {
+        if (b.felder[0] == "SEITE") jetzt = std::stoi(b.felder[1]);
+        if (b.felder[0] == "SCHRIFT") schrift = b.felder[1] + " " + b.felder[2] + " " + b.felder[3];
+        if (b.felder[0] == "STIFT") stift = b.felder[1];
+        if (jetzt != seite) continue;
+        if (b.felder[0] == "TEXT") r.push_back(schrift + "|" + b.felder[1] + "|" + b.felder[2] + "|" + b.felder[4]);
+        if (b.felder[0] == "LINIE") r.push_back("Linie " + stift + "|" + b.felder[1] + "|" + b.felder[2]);
+    }
+    return r;
+}
+
+// The preview keeps the pages and draws one at a time: replayed, they are the printout.
+TEST(Druckaufzeichnung, SeitenEinzelnGezeichnetSindDerDruck) {
+    auto z = Konto(60, 70);
+    const auto a = Zeitraum(z);
+    const auto direkt = Drucken(z, a, a.von);
+
+    DruckAufzeichnung aufzeichnung(210, 297);
+    BuchungenDrucken(aufzeichnung, z, a, Einstellungen{}, "/k/giro.vrd", a.von);
+    ASSERT_EQ(aufzeichnung.seiten(), 4);
+    EXPECT_EQ(aufzeichnung.vertsize(), 297);
+
+    // All pages in turn give the same listing.
+    std::ostringstream alle;
+    DruckListe wieder(alle);
+    wieder.beginnen(aufzeichnung.titel());
+    for (int s = 0; s < aufzeichnung.seiten(); ++s) {
+        if (s > 0) wieder.neueSeite();
+        aufzeichnung.seiteZeichnen(s, wieder);
+    }
+    wieder.beenden();
+    EXPECT_EQ(alle.str(), direkt);
+
+    // Any page alone, last first, carries the font and pen in force on it.
+    for (int s = aufzeichnung.seiten() - 1; s >= 0; --s) {
+        std::ostringstream eine;
+        DruckListe einzeln(eine);
+        einzeln.beginnen("x");
+        aufzeichnung.seiteZeichnen(s, einzeln);
+        einzeln.beenden();
+        EXPECT_EQ(TexteMitSchrift(eine.str(), 1), TexteMitSchrift(direkt, s + 1)) << "Seite " << s + 1;
+    }
+    // A page that is not there draws nothing.
+    std::ostringstream nichts;
+    DruckListe leer(nichts);
+    aufzeichnung.seiteZeichnen(aufzeichnung.seiten(), leer);
+    aufzeichnung.seiteZeichnen(-1, leer);
+    EXPECT_TRUE(nichts.str().empty());
 }
 
 TEST(BuchungsdruckStartwert, OhneBuchungsdatumLinksVomVorzeichen) {

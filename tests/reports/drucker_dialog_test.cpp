@@ -10,12 +10,11 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPageSetupDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <cstdlib>
 #include <fstream>
 
@@ -105,10 +104,14 @@ TEST_F(DruckerDialog, OkZeigtDieSeitenInDerVorschauUndMerktDieTitel) {
     d->ETitel1->setText(QStringLiteral("Girokonto 2026"));
     int seiten = 0;
     fenster.aktionen.push_back([&](QDialog& v) {
-        auto* w = v.findChild<QPrintPreviewWidget*>();
-        if (w) {
-            w->updatePreview();
-            seiten = w->pageCount();
+        seiten = dynamic_cast<Druckvorschau&>(v).seitenzahl();
+        if (const char* ordner = Bilder()) {
+            QDir().mkpath(ordner);
+            v.show();
+            QApplication::processEvents();
+            v.grab().save(QDir(ordner).filePath("druckvorschau.png"));
+            QTest::mouseClick(dynamic_cast<Druckvorschau&>(v).BSeitenbreite, Qt::LeftButton);
+            v.grab().save(QDir(ordner).filePath("druckvorschau_seitenbreite.png"));
         }
         return AusDerVorschauDrucken(v, QText(t.verzeichnis.datei("vorschau.pdf")));
     });
@@ -153,7 +156,7 @@ TEST_F(DruckerDialog, DruckerEigenschaftenGeltenFuerDenNaechstenDruck) {
     });
     QPageLayout::Orientation inDerVorschau = QPageLayout::Portrait;
     fenster.aktionen.push_back([&](QDialog& v) {
-        inDerVorschau = dynamic_cast<QPrintPreviewDialog&>(v).printer()->pageLayout().orientation();
+        inDerVorschau = dynamic_cast<Druckvorschau&>(v).printer()->pageLayout().orientation();
         return AusDerVorschauDrucken(v, QText(t.verzeichnis.datei("quer.pdf")));
     });
     d->GBDrucker->Button1Click();

@@ -3,8 +3,6 @@
 // (fill fields, click buttons) before it "closes" with the result the test chose.
 
 #include <QDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QString>
 #include <deque>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "fenster/fensterfuehrung.h"
+#include "reports/druckvorschau.h"
 
 namespace verdalo::test {
 
@@ -45,11 +44,10 @@ std::function<int(QDialog&)> Bedienen(std::function<void(Dialog&)> fuellen) {
 
 // The user prints from a print preview: into the PDF file `pdf`, never to a real printer.
 inline int AusDerVorschauDrucken(QDialog& vorschau, const QString& pdf) {
-    auto& v = dynamic_cast<QPrintPreviewDialog&>(vorschau);
+    auto& v = dynamic_cast<Druckvorschau&>(vorschau);
     v.printer()->setOutputFormat(QPrinter::PdfFormat);
     v.printer()->setOutputFileName(pdf);
-    if (auto* w = v.findChild<QPrintPreviewWidget*>()) w->print();
-    return QDialog::Accepted;
+    return v.ausgeben() ? QDialog::Accepted : QDialog::Rejected;
 }
 
 }  // namespace verdalo::test
