@@ -18,11 +18,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "fenster/handler.h"
 #include "fenster/qt_druck.h"
 #include "fenster/qtext.h"
 #include "programm/umgebung.h"
+#include "programm/programmzustand.h"
 
 namespace verdalo {
 
@@ -163,7 +165,9 @@ Druckvorschau::Druckvorschau(QPrinter& drucker, Fensterkontext& kontext, const Q
     Flaeche->setObjectName("Flaeche");
     Flaeche->setAlignment(Qt::AlignCenter);
     Flaeche->setBackgroundRole(QPalette::Dark);
-    Flaeche->setFocusPolicy(Qt::NoFocus);
+    // The page has the keys: Page Down/Up leaf, Home/End jump, the arrows scroll.
+    Flaeche->setFocusPolicy(Qt::StrongFocus);
+    Flaeche->installEventFilter(this);
     blatt_ = new Vorschauseite(drucker_, seiten_, Flaeche);
     Flaeche->setWidget(blatt_);
     // A fitted page follows the room it has, however the window came to change.
@@ -204,6 +208,7 @@ Druckvorschau::Druckvorschau(QPrinter& drucker, Fensterkontext& kontext, const Q
     }
     einpassen_ = Einpassen::GanzeSeite;
     anzeigen();
+    Flaeche->setFocus(Qt::OtherFocusReason);
 }
 
 Druckvorschau::~Druckvorschau() = default;
@@ -253,16 +258,23 @@ void Druckvorschau::anzeigen() {
 
 bool Druckvorschau::eventFilter(QObject* objekt, QEvent* e) {
     if (objekt == Flaeche->viewport() && e->type() == QEvent::Resize && einpassen_ != Einpassen::Frei) anzeigen();
+    if (objekt == Flaeche && e->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(e);
+        if (taste->modifiers() & ~Qt::KeypadModifier) return QDialog::eventFilter(objekt, e);
+        switch (taste->key()) {
+            case Qt::Key_PageDown: seiteZeigen(seite_ + 1); return true;
+            case Qt::Key_PageUp: seiteZeigen(seite_ - 1); return true;
+            case Qt::Key_Home: seiteZeigen(0); return true;
+            case Qt::Key_End: seiteZeigen(seitenzahl() - 1); return true;
+            default: break;
+        }
+    }
     return QDialog::eventFilter(objekt, e);
 }
 
 void Druckvorschau::keyPressEvent(QKeyEvent* e) {
     const bool strg = e->modifiers() & Qt::ControlModifier;
     switch (e->key()) {
-        case Qt::Key_PageDown: seiteZeigen(seite_ + 1); return;
-        case Qt::Key_PageUp: seiteZeigen(seite_ - 1); return;
-        case Qt::Key_Home: seiteZeigen(0); return;
-        case Qt::Key_End: seiteZeigen(seitenzahl() - 1); return;
         case Qt::Key_Plus:
             if (strg) return zoomen(1.25);
             break;
@@ -280,9 +292,12 @@ void Druckvorschau::keyPressEvent(QKeyEvent* e) {
 void Druckvorschau::BDruckenClick() {
     if (!bereit_) return;
     if (drucker_.outputFormat() == QPrinter::PdfFormat) {
-        // Without a printer the pages go into a PDF file the user names.
+        // Without a printer the pages go into a PDF file the user names: next to the last one,
+        // or at first next to the account.
         const QString bisher = drucker_.outputFileName();
-        const std::string ordner = bisher.isEmpty() ? std::string() : Utf8Text(QFileInfo(bisher).absolutePath());
+        const std::string ordner = bisher.isEmpty()
+                                       ? std::filesystem::path(k_.zustand.Kontodatei).parent_path().string()
+                                       : Utf8Text(QFileInfo(bisher).absolutePath());
         auto datei = k_.umgebung.plattform.speichernDialog({"Als PDF speichern", "PDF-Dateien|*.pdf", "pdf", ordner});
         if (!datei) return;  // still in the preview
         drucker_.setOutputFileName(QText(*datei));

@@ -105,6 +105,11 @@ protected:
         const QString pdf = QText(t.verzeichnis.datei("vorschau" + std::to_string(++vorschauen_) + ".pdf"));
         fenster.aktionen.push_back([ergebnis, seiten, pdf](QDialog& v) {
             if (seiten) *seiten = dynamic_cast<Druckvorschau&>(v).seitenzahl();
+            if (const char* ordner = Bilder()) {
+                v.show();
+                QApplication::processEvents();
+                v.grab().save(QDir(ordner).filePath("formular_vorschau.png"));
+            }
             return ergebnis == QDialog::Accepted ? AusDerVorschauDrucken(v, pdf) : ergebnis;
         });
     }

@@ -103,18 +103,21 @@ TEST_F(Vorschau, SeitenWerdenEinmalGelegtUndEinzelnGezeigt) {
     EXPECT_TRUE(Dunkel(b, mx, 14 + (b.height() - 24) * 3 / 4));
     EXPECT_FALSE(Dunkel(b, 14 + (b.width() - 24) / 4, my));
 
-    // Leafing by keys and by the page number; never beyond either end.
-    QTest::keyClick(v.get(), Qt::Key_End);
+    // Leafing by keys on the page, which has the focus, and by the page number; never beyond
+    // either end.
+    EXPECT_EQ(v->focusWidget(), v->Flaeche);
+    QWidget* seite = v->Flaeche;
+    QTest::keyClick(seite, Qt::Key_End);
     EXPECT_EQ(v->seite(), 4);
     EXPECT_FALSE(v->BNaechste->isEnabled());
     EXPECT_FALSE(v->BLetzte->isEnabled());
-    QTest::keyClick(v.get(), Qt::Key_PageDown);
+    QTest::keyClick(seite, Qt::Key_PageDown);
     EXPECT_EQ(v->seite(), 4);
-    QTest::keyClick(v.get(), Qt::Key_PageUp);
+    QTest::keyClick(seite, Qt::Key_PageUp);
     EXPECT_EQ(v->ESeite->value(), 4);
     v->ESeite->setValue(2);
     EXPECT_EQ(v->seite(), 1);
-    QTest::keyClick(v.get(), Qt::Key_Home);
+    QTest::keyClick(seite, Qt::Key_Home);
     EXPECT_EQ(v->seite(), 0);
     QTest::mouseClick(v->BLetzte, Qt::LeftButton);
     QTest::mouseClick(v->BErste, Qt::LeftButton);
@@ -143,8 +146,8 @@ TEST_F(Vorschau, GanzeSeiteSeitenbreiteUndZoom) {
     QTest::mouseClick(v->BVergroessern, Qt::LeftButton);
     EXPECT_NEAR(v->zoom(), breit * 1.25, 1e-9);
     EXPECT_FALSE(v->BSeitenbreite->isChecked());
-    QTest::keyClick(v.get(), Qt::Key_Minus, Qt::ControlModifier);
-    QTest::keyClick(v.get(), Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(v->Flaeche, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(v->Flaeche, Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_NEAR(v->zoom(), breit / 1.25, 1e-9);
     // A zoom chosen by hand stays when the window changes size; a fitted one follows it.
     const double frei = v->zoom();
@@ -165,15 +168,19 @@ TEST_F(Vorschau, GanzeSeiteSeitenbreiteUndZoom) {
 }
 
 TEST_F(Vorschau, DruckenOhneDruckerFragtNachDerPdfDatei) {
+    t.zustand.Kontodatei = t.verzeichnis.datei("giro.vrd");
     auto v = Oeffnen(3);
     // The file dialog cancelled: still in the preview, nothing printed.
     QTest::mouseClick(v->BDrucken, Qt::LeftButton);
+    ASSERT_EQ(t.plattform.dialoge.size(), 1u);
+    EXPECT_EQ(t.plattform.dialoge[0].verzeichnis, t.verzeichnis.pfad().string());  // next to the account
+    EXPECT_EQ(t.plattform.dialoge[0].standardEndung, "pdf");
     EXPECT_EQ(gedruckt, 0);
     EXPECT_FALSE(v->gedruckt());
     EXPECT_TRUE(v->isVisible());
     const std::string pdf = t.verzeichnis.datei("vorschau.pdf");
     t.plattform.dateiAntworten.push_back(pdf);
-    QTest::keyClick(v.get(), Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(v->Flaeche, Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(gedruckt, 1);
     EXPECT_TRUE(v->gedruckt());
     EXPECT_EQ(v->result(), QDialog::Accepted);
