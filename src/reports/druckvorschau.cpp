@@ -31,7 +31,7 @@ namespace verdalo {
 namespace {
 constexpr int Rand = 12;  // grey around the sheet, in screen pixels
 constexpr double KleinsterMassstab = 0.5;  // screen pixels per millimetre
-constexpr double GroessterMassstab = 20.0;
+constexpr double GroessterMassstab = 8.0;   // about twice the real size; the page is kept as one picture
 }  // namespace
 
 // One sheet of paper on screen. Only this page is drawn, once per page and zoom.
@@ -191,10 +191,7 @@ Druckvorschau::Druckvorschau(QPrinter& drucker, Fensterkontext& kontext, const Q
     connect(BSchliessen, &QToolButton::clicked, this, &QDialog::reject);
 
     // Laid out once, in the core; a failure there is reported and leaves nothing to show.
-    bereit_ = Ausfuehren(k_.umgebung.plattform, [&] {
-        zeichnen(seiten_);
-        return seiten_.seiten() > 0;
-    });
+    bereit_ = Ausfuehren(k_.umgebung.plattform, [&] { zeichnen(seiten_); });
     const int n = std::max(1, seitenzahl());
     ESeite->setRange(1, n);
     LSeiten->setText(QStringLiteral("von %1").arg(n));
