@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -134,8 +135,8 @@ Druckvorschau::Druckvorschau(QPrinter& drucker, Fensterkontext& kontext, const Q
     BGanzeSeite = Knopf(this, "BGanzeSeite", QStringLiteral("Ganze Seite"), QStringLiteral("Die ganze Seite zeigen"));
     BSeitenbreite = Knopf(this, "BSeitenbreite", QStringLiteral("Seitenbreite"),
                           QStringLiteral("Die Seite so breit wie das Fenster zeigen"));
-    BVerkleinern = Knopf(this, "BVerkleinern", QStringLiteral("−"), QStringLiteral("Verkleinern (Strg+Minus)"));
-    BVergroessern = Knopf(this, "BVergroessern", QStringLiteral("+"), QStringLiteral("Vergrößern (Strg+Plus)"));
+    BVerkleinern = Knopf(this, "BVerkleinern", QStringLiteral("−"), QStringLiteral("Verkleinern (Strg+Minus oder Strg+Mausrad)"));
+    BVergroessern = Knopf(this, "BVergroessern", QStringLiteral("+"), QStringLiteral("Vergrößern (Strg+Plus oder Strg+Mausrad)"));
     BDrucken = Knopf(this, "BDrucken", QStringLiteral("&Drucken ..."), QStringLiteral("Alle Seiten drucken (Strg+P)"));
     BDrucken->setToolButtonStyle(Qt::ToolButtonTextOnly);
     BSchliessen = Knopf(this, "BSchliessen", QStringLiteral("&Schließen"),
@@ -255,6 +256,14 @@ void Druckvorschau::anzeigen() {
 
 bool Druckvorschau::eventFilter(QObject* objekt, QEvent* e) {
     if (objekt == Flaeche->viewport() && e->type() == QEvent::Resize && einpassen_ != Einpassen::Frei) anzeigen();
+    // Ctrl and the mouse wheel zoom, as in any viewer; the wheel alone scrolls.
+    if (objekt == Flaeche->viewport() && e->type() == QEvent::Wheel) {
+        const auto* rad = static_cast<QWheelEvent*>(e);
+        if ((rad->modifiers() & Qt::ControlModifier) && rad->angleDelta().y() != 0) {
+            zoomen(rad->angleDelta().y() > 0 ? 1.25 : 1 / 1.25);
+            return true;
+        }
+    }
     if (objekt == Flaeche && e->type() == QEvent::KeyPress) {
         const auto* taste = static_cast<QKeyEvent*>(e);
         if (taste->modifiers() & ~Qt::KeypadModifier) return QDialog::eventFilter(objekt, e);

@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -149,6 +150,18 @@ TEST_F(Vorschau, GanzeSeiteSeitenbreiteUndZoom) {
     QTest::keyClick(v->Flaeche, Qt::Key_Minus, Qt::ControlModifier);
     QTest::keyClick(v->Flaeche, Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_NEAR(v->zoom(), breit / 1.25, 1e-9);
+    // Ctrl and the wheel zoom too; the wheel alone does not.
+    auto rad = [&](int schritt, Qt::KeyboardModifiers tasten) {
+        QWheelEvent e(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, schritt), Qt::NoButton, tasten,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(v->Flaeche->viewport(), &e);
+    };
+    const double vorRad = v->zoom();
+    rad(120, Qt::ControlModifier);
+    EXPECT_NEAR(v->zoom(), vorRad * 1.25, 1e-9);
+    rad(-120, Qt::ControlModifier);
+    rad(-120, Qt::NoModifier);
+    EXPECT_NEAR(v->zoom(), vorRad, 1e-9);
     // A zoom chosen by hand stays when the window changes size; a fitted one follows it.
     const double frei = v->zoom();
     v->resize(800, 900);
