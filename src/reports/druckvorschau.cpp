@@ -135,8 +135,10 @@ Druckvorschau::Druckvorschau(QPrinter& drucker, Fensterkontext& kontext, const Q
     BGanzeSeite = Knopf(this, "BGanzeSeite", QStringLiteral("Ganze Seite"), QStringLiteral("Die ganze Seite zeigen"));
     BSeitenbreite = Knopf(this, "BSeitenbreite", QStringLiteral("Seitenbreite"),
                           QStringLiteral("Die Seite so breit wie das Fenster zeigen"));
-    BVerkleinern = Knopf(this, "BVerkleinern", QStringLiteral("−"), QStringLiteral("Verkleinern (Strg+Minus oder Strg+Mausrad)"));
-    BVergroessern = Knopf(this, "BVergroessern", QStringLiteral("+"), QStringLiteral("Vergrößern (Strg+Plus oder Strg+Mausrad)"));
+    BVerkleinern = Knopf(this, "BVerkleinern", QStringLiteral("−"),
+                         QStringLiteral("Verkleinern (Strg+Minus oder Strg+Mausrad)"));
+    BVergroessern = Knopf(this, "BVergroessern", QStringLiteral("+"),
+                          QStringLiteral("Vergrößern (Strg+Plus oder Strg+Mausrad)"));
     BDrucken = Knopf(this, "BDrucken", QStringLiteral("&Drucken ..."), QStringLiteral("Alle Seiten drucken (Strg+P)"));
     BDrucken->setToolButtonStyle(Qt::ToolButtonTextOnly);
     BSchliessen = Knopf(this, "BSchliessen", QStringLiteral("&Schließen"),
