@@ -1,12 +1,13 @@
 // The work behind each user action on a full account (2500 bookings), up to the refreshed
 // grids: enter, edit, move, delete, sort by a column title, and opening the windows of
-// standing orders, options, interest, evaluations and the print preview.
+// standing orders, options, interest, evaluations and the print preview, and leafing in it.
 
 #include <benchmark/benchmark.h>
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include "entry/eingabe.h"
 #include "interest/zinsen_fenster.h"
@@ -181,6 +182,27 @@ void Druckvorschau(benchmark::State& state) {
     state.counters["Seiten"] = seiten;
 }
 BENCHMARK(Druckvorschau)->Name("Aktion_Druckvorschau")->Unit(benchmark::kMillisecond);
+
+// Leafing in the open preview: the next page drawn and on screen.
+void DruckvorschauBlaettern(benchmark::State& state) {
+    OffenesHauptfenster h;
+    h.fenster.aktionen.push_back(test::Bedienen<TDruckerDialogF>([&](TDruckerDialogF& d) {
+        h.fenster.aktionen.push_back([&](QDialog& dialog) {
+            auto& v = dynamic_cast<verdalo::Druckvorschau&>(dialog);
+            v.show();
+            benchmark::DoNotOptimize(v.grab());
+            for (auto _ : state) {
+                v.seiteZeigen((v.seite() + 1) % v.seitenzahl());
+                benchmark::DoNotOptimize(v.Flaeche->grab());
+            }
+            v.hide();
+            return QDialog::Rejected;
+        });
+        d.Button2->click();
+    }));
+    h.w.Drucken1->trigger();
+}
+BENCHMARK(DruckvorschauBlaettern)->Name("Aktion_Druckvorschau_blaettern")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace verdalo
