@@ -12,7 +12,11 @@ namespace verdalo {
 QtDruck::QtDruck(QPrinter& drucker) : drucker_(drucker), maler_(&eigener_), skala_(drucker.resolution() / 254.0) {}
 
 QtDruck::QtDruck(QPainter& maler, QPrinter& drucker)
-    : drucker_(drucker), maler_(&maler), vorschau_(true), skala_(drucker.resolution() / 254.0) {
+    : drucker_(drucker), maler_(&maler), skala_(drucker.resolution() / 254.0) {
+    malerEinrichten();
+}
+
+void QtDruck::malerEinrichten() {
     maler_->setRenderHint(QPainter::Antialiasing);
     maler_->setBrush(Qt::NoBrush);
 }
@@ -22,21 +26,20 @@ QtDruck::~QtDruck() {
 }
 
 void QtDruck::beginnen(const std::string& titel) {
-    if (vorschau_) return;
+    if (vorschau()) return;
     drucker_.setDocName(QString::fromStdString(titel));
     if (!maler_->isActive()) ok_ = maler_->begin(&drucker_);
     if (!ok_) return;
-    maler_->setRenderHint(QPainter::Antialiasing);
-    maler_->setBrush(Qt::NoBrush);
+    malerEinrichten();
 }
 
 void QtDruck::neueSeite() {
-    if (vorschau_ || !maler_->isActive()) return;
+    if (vorschau() || !maler_->isActive()) return;
     if (!drucker_.newPage()) ok_ = false;
 }
 
 void QtDruck::beenden() {
-    if (!vorschau_ && maler_->isActive() && !maler_->end()) ok_ = false;
+    if (!vorschau() && maler_->isActive() && !maler_->end()) ok_ = false;
 }
 
 void QtDruck::schrift(const Druckschrift& s) {

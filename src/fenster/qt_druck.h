@@ -38,11 +38,12 @@ public:
 
 private:
     double px(int zehntelMm) const { return zehntelMm * skala_; }
+    bool vorschau() const { return maler_ != &eigener_; }
+    void malerEinrichten();
 
     QPrinter& drucker_;
     QPainter eigener_;  // when printing; the preview brings its own
     QPainter* maler_;
-    bool vorschau_ = false;
     double skala_;
     // The metrics of the current font; a printout measures tens of thousands of texts.
     QFontMetricsF metrik_{QFont()};

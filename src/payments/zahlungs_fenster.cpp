@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
-#include <filesystem>
 
 #include "fenster/fensterhilfen.h"
 #include "fenster/handler.h"
@@ -378,9 +377,7 @@ void TUeberwF::Button2Click() {
 }
 
 bool TUeberwF::ausgeben(const QString& titel, const std::function<void(Druckflaeche&)>& zeichnen, bool alsPdf) {
-    if (!alsPdf) return drucker_->vorschau(this, titel, zeichnen);
-    const std::string verzeichnis = std::filesystem::path(k_.zustand.Kontodatei).parent_path().string();
-    return drucker_->alsPdf(verzeichnis, zeichnen);
+    return alsPdf ? drucker_->alsPdf(zeichnen) : drucker_->vorschau(this, titel, zeichnen);
 }
 
 void TUeberwF::formularDrucken(const char* titel, Freigeben freigeben, Seite seite, Gedruckt gedruckt, bool alsPdf) {

@@ -38,8 +38,8 @@ private:
     struct Befehl {
         Art art;
         TextAusrichtung ausrichtung = TextAusrichtung::Links;
-        int a = 0, b = 0, c = 0, d = 0;  // x, y (and x2, y2 of a line, or the width)
-        std::uint32_t text = 0;          // start in texte_, length in c for texts
+        int a = 0, b = 0, c = 0, d = 0;  // x, y; x2, y2 of a line; c: width of a bounded text
+        std::uint32_t text = 0;          // a text's start in texte_
         std::uint32_t laenge = 0;
         double anteil = 0;
     };

@@ -8,7 +8,6 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
-#include <filesystem>
 
 #include "fenster/fensterhilfen.h"
 #include "fenster/handler.h"
@@ -108,8 +107,7 @@ void TAuswertDruckenDialogF::Button2Click() {
 void TAuswertDruckenDialogF::BPdfClick() {
     if (!AuswertungsdruckPruefen(k_.zustand, k_.umgebung, suche_)) return;
     const Auswertungsdruckwahl w = wahl();
-    const std::string verzeichnis = std::filesystem::path(k_.zustand.Kontodatei).parent_path().string();
-    if (GBDrucker->alsPdf(verzeichnis, [&](Druckflaeche& f) { AuswertungsdruckZeichnen(k_.zustand, suche_, w, f); }))
+    if (GBDrucker->alsPdf([&](Druckflaeche& f) { AuswertungsdruckZeichnen(k_.zustand, suche_, w, f); }))
         accept();
 }
 

@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
-#include <filesystem>
 
 #include "basis/datum.h"
 #include "fenster/fensterhilfen.h"
@@ -219,8 +218,7 @@ void TDruckerDialogF::Button2Click() {
 void TDruckerDialogF::BPdfClick() {
     const Druckauswahl a = auswahl();
     if (!DruckdialogBestaetigen(k_.zustand, k_.umgebung, a)) return;
-    const std::string verzeichnis = std::filesystem::path(k_.zustand.Kontodatei).parent_path().string();
-    if (GBDrucker->alsPdf(verzeichnis, [&](Druckflaeche& f) { DruckdialogDrucken(k_.zustand, a, start_, f); }))
+    if (GBDrucker->alsPdf([&](Druckflaeche& f) { DruckdialogDrucken(k_.zustand, a, start_, f); }))
         accept();
 }
 

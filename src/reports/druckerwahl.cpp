@@ -99,8 +99,8 @@ bool Druckerwahl::vorschau(QWidget* eltern, const QString& titel, const Zeichnen
     return true;
 }
 
-bool Druckerwahl::alsPdf(const std::string& verzeichnis, const Zeichnen& zeichnen) {
-    auto datei = k_.umgebung.plattform.speichernDialog({"Als PDF speichern", "PDF-Dateien|*.pdf", "pdf", verzeichnis});
+bool Druckerwahl::alsPdf(const Zeichnen& zeichnen) {
+    auto datei = PdfDateiFragen(k_);
     if (!datei) return false;
     QPrinter p(QPrinter::HighResolution);
     PdfDruckerEinrichten(p, QText(*datei));

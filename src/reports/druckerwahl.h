@@ -39,7 +39,7 @@ public:
     bool vorschau(QWidget* eltern, const QString& titel, const Zeichnen& zeichnen);
     // The pages into a PDF file the user picks next to the account; false when cancelled
     // or the file could not be written (reported).
-    bool alsPdf(const std::string& verzeichnis, const Zeichnen& zeichnen);
+    bool alsPdf(const Zeichnen& zeichnen);
 
 public slots:
     void ListBox1Click();

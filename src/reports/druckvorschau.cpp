@@ -108,6 +108,13 @@ QToolButton* Knopf(QWidget* eltern, const char* name, const QString& text, const
 }
 }  // namespace
 
+std::optional<std::string> PdfDateiFragen(Fensterkontext& k, const QString& bisher) {
+    const std::string ordner = bisher.isEmpty()
+                                   ? std::filesystem::path(k.zustand.Kontodatei).parent_path().string()
+                                   : Utf8Text(QFileInfo(bisher).absolutePath());
+    return k.umgebung.plattform.speichernDialog({"Als PDF speichern", "PDF-Dateien|*.pdf", "pdf", ordner});
+}
+
 Druckvorschau::Druckvorschau(QPrinter& drucker, Fensterkontext& kontext, const QString& titel,
                              const Zeichnen& zeichnen, std::function<bool()> drucken, QWidget* parent)
     : QDialog(parent),
@@ -198,7 +205,6 @@ Druckvorschau::Druckvorschau(QPrinter& drucker, Fensterkontext& kontext, const Q
     const int n = std::max(1, seitenzahl());
     ESeite->setRange(1, n);
     LSeiten->setText(QStringLiteral("von %1").arg(n));
-    for (QWidget* w : {static_cast<QWidget*>(BDrucken), static_cast<QWidget*>(ESeite)}) w->setEnabled(bereit_);
 
     // Big enough to read a whole page on a laptop screen and on a tall one.
     if (const QScreen* s = parent ? parent->screen() : QApplication::primaryScreen()) {
@@ -206,7 +212,6 @@ Druckvorschau::Druckvorschau(QPrinter& drucker, Fensterkontext& kontext, const Q
         const int hoehe = frei.height() * 9 / 10;
         resize(std::min(frei.width() * 9 / 10, std::max(hoehe * 3 / 4, sizeHint().width())), hoehe);
     }
-    einpassen_ = Einpassen::GanzeSeite;
     anzeigen();
     Flaeche->setFocus(Qt::OtherFocusReason);
 }
@@ -290,7 +295,7 @@ void Druckvorschau::keyPressEvent(QKeyEvent* e) {
             if (strg) return zoomen(1 / 1.25);
             break;
         case Qt::Key_P:
-            if (strg && bereit_) return BDruckenClick();
+            if (strg) return BDruckenClick();
             break;
         default: break;
     }
@@ -300,13 +305,8 @@ void Druckvorschau::keyPressEvent(QKeyEvent* e) {
 void Druckvorschau::BDruckenClick() {
     if (!bereit_) return;
     if (drucker_.outputFormat() == QPrinter::PdfFormat) {
-        // Without a printer the pages go into a PDF file the user names: next to the last one,
-        // or at first next to the account.
-        const QString bisher = drucker_.outputFileName();
-        const std::string ordner = bisher.isEmpty()
-                                       ? std::filesystem::path(k_.zustand.Kontodatei).parent_path().string()
-                                       : Utf8Text(QFileInfo(bisher).absolutePath());
-        auto datei = k_.umgebung.plattform.speichernDialog({"Als PDF speichern", "PDF-Dateien|*.pdf", "pdf", ordner});
+        // Without a printer the pages go into a PDF file the user names.
+        auto datei = PdfDateiFragen(k_, drucker_.outputFileName());
         if (!datei) return;  // still in the preview
         drucker_.setOutputFileName(QText(*datei));
     } else {

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QPixmap>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "fenster/fensterfuehrung.h"
 #include "platform/druck_aufzeichnung.h"
@@ -19,6 +21,10 @@ class QToolButton;
 namespace verdalo {
 
 class Vorschauseite;
+
+// Asks for the PDF file that pages go into: first next to `bisher` (the last one), or else
+// next to the open account. Nothing when the user cancels.
+std::optional<std::string> PdfDateiFragen(Fensterkontext& k, const QString& bisher = {});
 
 class Druckvorschau final : public QDialog {
     Q_OBJECT
