@@ -5,7 +5,7 @@ set -euo pipefail
 PAKETE=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6 qt6-translations-l10n fonts-liberation2 xvfb xauth
   build-essential cmake ninja-build pkg-config
-  libsqlite3-dev libsodium-dev locales
+  libsqlite3-dev libsodium-dev libfontconfig-dev locales
   libktoblzcheck1v5
   libgtest-dev googletest libbenchmark-dev
 )

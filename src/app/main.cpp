@@ -6,9 +6,15 @@
 #include <QLocale>
 #include <QTranslator>
 #include <QMessageBox>
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <memory>
+#include <optional>
+#include <string>
+#include <thread>
 
 #include "fenster/fensterhilfen.h"
 #include "basis/fehler.h"
@@ -17,6 +23,8 @@
 #include "platform/pfade.h"
 #include "platform/registry.h"
 #include "platform/uhr.h"
+#include "platform/vorgemerkte_meldungen.h"
+#include "programm/programmlauf.h"
 #include "fenster/erstes_bild.h"
 #include "fenster/fensterfuehrung.h"
 #include "fenster/qtext.h"
@@ -48,6 +56,36 @@ int main(int argc, char** argv) {
                      argv[0]);
         return 1;
     }
+    std::optional<Pfade> pfade;
+    std::string pfadFehler;
+    try {
+        pfade = PfadeErmitteln();
+    } catch (const VerdaloFehler& f) {
+        pfadFehler = f.what();
+    }
+    std::optional<Registry> registry;
+    SystemUhr uhr;
+    auto zustand = std::make_unique<Programmzustand>();
+    VorgemerkteMeldungen vorgemerkt;
+    std::promise<Startvorlauf> vorlaufVersprochen;
+    std::future<Startvorlauf> vorlauf = vorlaufVersprochen.get_future();
+    // Settings, the last account and the font configuration are read while the window system
+    // starts: none of them needs a window, and the two cores share the wait. What they have
+    // to say waits for a window. The thread ends before anything it uses is destroyed.
+    std::jthread nebenher;
+    if (pfade) {
+        registry.emplace(pfade->registryDatei());
+        nebenher = std::jthread([&] {
+            Umgebung ohneFenster{*registry, vorgemerkt, uhr, *pfade};
+            try {
+                vorlaufVersprochen.set_value(StartOhneFenster(*zustand, ohneFenster));
+            } catch (...) {
+                vorlaufVersprochen.set_exception(std::current_exception());
+            }
+            FcInit();
+        });
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName("Verdalo");
     // No display name: Qt would append it to every window title.
@@ -59,24 +97,21 @@ int main(int argc, char** argv) {
     if (qtTexte.load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexte);
 
-    Pfade pfade;
-    try {
-        pfade = PfadeErmitteln();
-    } catch (const VerdaloFehler& f) {
-        QMessageBox::critical(nullptr, "Verdalo - Fehler", QText(f.what()));
+    if (!pfade) {
+        QMessageBox::critical(nullptr, "Verdalo - Fehler", QText(pfadFehler));
         return 1;
     }
-    Registry registry(pfade.registryDatei());
     QtPlattform plattform;
-    SystemUhr uhr;
-    Umgebung umgebung{registry, plattform, uhr, pfade};
-    auto zustand = std::make_unique<Programmzustand>();
+    Umgebung umgebung{*registry, plattform, uhr, *pfade};
     QtFensterfuehrung fenster;
     Fensterkontext kontext{*zustand, umgebung, fenster};
 
     // The main window now, every other window when it is first needed; each lives to the end.
     std::unique_ptr<Programmfenster> programmfenster;
+    Startvorlauf start;
     try {
+        // The windows read the settings: they wait for the start-up thread.
+        start = vorlauf.get();
         programmfenster = std::make_unique<Programmfenster>(kontext);
     } catch (const std::exception& f) {
         TCErrorF dialog(QText(f.what()));
@@ -85,9 +120,10 @@ int main(int argc, char** argv) {
     }
     programmfenster->verbinden();
     programmfenster->plattformVerbinden(plattform);
+    vorgemerkt.zeigen(plattform);
 
     TMainForm& haupt = programmfenster->haupt();
-    haupt.FormShow();
+    haupt.FormShow(std::move(start));
     // "Beenden" in the start window: nothing was opened, nothing is shown.
     if (programmfenster->imStartfensterBeendet()) return 0;
     ErstesBildMelden(haupt);

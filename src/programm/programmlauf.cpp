@@ -13,6 +13,7 @@
 #include "programm/konto_oeffnen.h"
 #include "programm/programmzustand.h"
 #include "programm/umgebung.h"
+#include "settings/passwort.h"
 
 namespace verdalo {
 
@@ -60,6 +61,16 @@ std::optional<Tabellenanzeige> LetztesKontoWiederOeffnen(Programmzustand& z, Umg
     auto a = LetztesKontoOeffnen(z, u);
     if (a) KontoverzeichnisAktualisieren(z, u);
     return a;
+}
+
+Startvorlauf StartOhneFenster(Programmzustand& z, Umgebung& u) {
+    Startvorlauf v;
+    v.groesse = ProgrammStarten(z, u);
+    v.startfensterZuerst = !StartfensterSofortSchliessen(z.einstellungen);
+    if (v.startfensterZuerst) return v;
+    KontenverzeichnisLaden(u);
+    v.anzeige = LetztesKontoWiederOeffnen(z, u);
+    return v;
 }
 
 void ProgrammBeenden(Programmzustand& z, Umgebung& u, Fenstergroesse g) {

@@ -31,6 +31,16 @@ void KontenverzeichnisLaden(Umgebung& u);
 // nullopt when no account is open afterwards.
 std::optional<Tabellenanzeige> LetztesKontoWiederOeffnen(Programmzustand& z, Umgebung& u);
 
+// Start-up as far as it needs no window, so that it can run while the window system starts:
+// ProgrammStarten, then, unless a start window is due (it may ask for the password first),
+// KontenverzeichnisLaden and LetztesKontoWiederOeffnen.
+struct Startvorlauf {
+    Fenstergroesse groesse;
+    bool startfensterZuerst = false;  // the account is opened after the start window
+    std::optional<Tabellenanzeige> anzeige;  // the last account, when it was opened
+};
+Startvorlauf StartOhneFenster(Programmzustand& z, Umgebung& u);
+
 // Shut-down: the window size (error 347 when the store fails), then every setting.
 void ProgrammBeenden(Programmzustand& z, Umgebung& u, Fenstergroesse g);
 

@@ -87,24 +87,29 @@ void TMainForm::anschliessen(TUeberwF& f) {
 
 bool TMainForm::kontoOffen() const { return !GroupBox1->isHidden(); }
 
-void TMainForm::FormShow() {
+void TMainForm::FormShow() { FormShow(StartOhneFenster(k_.zustand, k_.umgebung)); }
+
+void TMainForm::FormShow(Startvorlauf vorlauf) {
     Programmzustand& z = k_.zustand;
     Umgebung& u = k_.umgebung;
     const QSize flaeche = verfuegbareFlaeche();
-    const Fenstergroesse g = StartFenstergroesse(ProgrammStarten(z, u), {flaeche.width(), flaeche.height()});
+    const Fenstergroesse g = StartFenstergroesse(vorlauf.groesse, {flaeche.width(), flaeche.height()});
     resize(g.breite, g.hoehe);
 
-    // A start window of no duration and without a password is not shown at all.
-    if (neben_.start && !StartfensterSofortSchliessen(z.einstellungen)) {
-        k_.fenster.modalZeigen(*neben_.start);
-        // "Beenden" in the start window: open nothing, write nothing, and end the program as
-        // soon as its event loop runs (main() shows this window, unseen, before that).
-        if (neben_.start->beendet()) {
-            setAttribute(Qt::WA_DontShowOnScreen);
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
-                                      Qt::QueuedConnection);
-            return;
+    if (vorlauf.startfensterZuerst) {
+        if (neben_.start) {
+            k_.fenster.modalZeigen(*neben_.start);
+            // "Beenden" in the start window: open nothing, write nothing, and end the program as
+            // soon as its event loop runs (main() shows this window, unseen, before that).
+            if (neben_.start->beendet()) {
+                setAttribute(Qt::WA_DontShowOnScreen);
+                QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
+                                          Qt::QueuedConnection);
+                return;
+            }
         }
+        KontenverzeichnisLaden(u);
+        vorlauf.anzeige = LetztesKontoWiederOeffnen(z, u);
     }
 
     StatusPanel[2]->setText("Verdalo - Finanzverwaltung");
@@ -112,12 +117,10 @@ void TMainForm::FormShow() {
     Timer1Timer();
     Timer1->start();
 
-    KontenverzeichnisLaden(u);
     kontenMenueFuellen();
-
-    tabellenZeigen(!z.Kontodatei.empty());
-    if (auto a = LetztesKontoWiederOeffnen(z, u)) {
-        anzeigen(std::move(*a));
+    if (vorlauf.anzeige) {
+        tabellenZeigen(true);
+        anzeigen(std::move(*vorlauf.anzeige));
         neuesteZeigen();
     } else {
         tabellenZeigen(false);

@@ -23,6 +23,7 @@
 #include "fenster/fensterfuehrung.h"
 #include "payments/zahlungsformular.h"
 #include "programm/buchungsauswahl.h"
+#include "programm/programmlauf.h"
 #include "programm/tabellensortierung.h"
 
 namespace verdalo {
@@ -73,8 +74,10 @@ public:
     void anschliessen(TStartWertEingebenF& f);
     void anschliessen(TMonthlyF& f);
     void anschliessen(TUeberwF& f);
-    // Start-up after all windows exist: settings, start window, directory, last account.
+    // Start-up: settings, the start window when one is due, directory, last account. The
+    // second form goes on from what was done before any window existed.
     void FormShow();
+    void FormShow(Startvorlauf vorlauf);
 
     bool kontoOffen() const;
 

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <future>
 
 #include "basis/fehler.h"
 #include "entry/eingabe.h"
 #include "ledger/kontodatei.h"
 #include "ledger/sortierung.h"
+#include "platform/dateisperre.h"
+#include "platform/vorgemerkte_meldungen.h"
 #include "programm/alles_oder_nichts.h"
+#include "programm/einstellungen_zustand.h"
 #include "programm/programmlauf.h"
 #include "programm/sortierung_auf_zeit.h"
 #include "settings/einstellungen.h"
@@ -153,6 +157,78 @@ TEST(NeueBuchungEingeben, VorbelegungDesDialogsFuehrtZurBuchung) {
     EXPECT_EQ(z.Buchungen[1].Wertdatum, Tag(2026, 12, 12));
     EXPECT_EQ(z.Buchungen[1].Betrag, 125000);
     EXPECT_TRUE(t.registry.lesen(KontoSchluessel(z.Kontodatei), "20267"));
+}
+
+// Start-up before any window exists, on a thread of its own as the program runs it.
+class Vorlauf : public ::testing::Test {
+protected:
+    Testumgebung t;
+    VorgemerkteMeldungen vorgemerkt;
+    Umgebung ohneFenster{t.registry, vorgemerkt, t.uhr, t.umgebung.pfade, std::chrono::milliseconds(0)};
+    std::string giro = t.verzeichnis.datei("giro.vrd");
+
+    void LetztesKonto(int startB, bool passwort) {
+        Programmzustand k;
+        TabelleSetzen(k, {Satz(SatzGetaetigt, Tag(2026, 12, 1), 500000, '-', 2026, 1, "B\xE4" "cker")});
+        KontodateiSpeichern(k, giro);
+        k.einstellungen.StartB = startB;
+        k.einstellungen.Autospeichern = passwort;
+        EinstellungenSchreiben(k, t.registry, t.plattform);
+        t.registry.schreiben(HauptSchluessel, "Datei", Registrywert::Zeichenkette(giro));
+        // Examined through today already, so opening books nothing.
+        t.registry.schreiben(KontoSchluessel(giro), "LM", Registrywert::Double(Tag(2026, 12, 13)));
+    }
+    Startvorlauf Nebenher() {
+        return std::async(std::launch::async, [this] { return StartOhneFenster(t.zustand, ohneFenster); }).get();
+    }
+};
+
+// The start window may ask for the password: until it has closed, the account is neither
+// read nor locked.
+TEST_F(Vorlauf, OeffnetDasLetzteKontoNurWennKeinStartfensterKommt) {
+    struct Fall {
+        int startB;
+        bool passwort;
+        bool geoeffnet;
+    };
+    for (const Fall f : {Fall{0, false, true}, Fall{3, false, false}, Fall{0, true, false}}) {
+        SCOPED_TRACE("StartB " + std::to_string(f.startB) + (f.passwort ? ", Passwort" : ""));
+        t.zustand = Programmzustand{};
+        LetztesKonto(f.startB, f.passwort);
+        const Startvorlauf v = Nebenher();
+        EXPECT_EQ(v.startfensterZuerst, !f.geoeffnet);
+        EXPECT_EQ(v.groesse.breite, 750);
+        EXPECT_EQ(v.anzeige.has_value(), f.geoeffnet);
+        EXPECT_EQ(t.zustand.Anzahl, f.geoeffnet ? 1u : 0u);
+        EXPECT_EQ(t.zustand.kontosperre != nullptr, f.geoeffnet);
+        if (f.geoeffnet) {
+            EXPECT_EQ(t.zustand.Kontodatei, giro);
+            EXPECT_EQ(v.anzeige->Stringgrid1.zeilen.zelle(1, 4), "Bäcker");
+            EXPECT_THROW(Dateisperre(giro, std::chrono::milliseconds(0)), GesperrtFehler);
+        } else {
+            EXPECT_NO_THROW(Dateisperre(giro, std::chrono::milliseconds(0)));
+        }
+        EXPECT_TRUE(vorgemerkt.leer());
+    }
+}
+
+// What goes wrong before a window exists is kept and shown once, when the window can show it.
+TEST_F(Vorlauf, MeldungenWartenAufDasFenster) {
+    LetztesKonto(0, false);
+    {
+        Dateisperre anderesProgramm(giro, std::chrono::milliseconds(0));
+        const Startvorlauf v = Nebenher();
+        EXPECT_FALSE(v.anzeige);
+    }
+    EXPECT_TRUE(t.plattform.allgemeineFehler.empty());
+    EXPECT_FALSE(vorgemerkt.leer());
+    vorgemerkt.zeigen(t.plattform);
+    ASSERT_EQ(t.plattform.allgemeineFehler.size(), 1u);
+    EXPECT_NE(t.plattform.allgemeineFehler[0].find("anderen Programm"), std::string::npos);
+    vorgemerkt.zeigen(t.plattform);
+    EXPECT_EQ(t.plattform.allgemeineFehler.size(), 1u);
+    // Not opened this time, so the next start tries it again.
+    EXPECT_EQ(t.zustand.DateiNichtGeoeffnet, giro);
 }
 
 }  // namespace

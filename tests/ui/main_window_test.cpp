@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QTest>
+#include <future>
 
 #include "ledger/kontenverzeichnis.h"
 #include "ledger/kontodatei.h"
+#include "platform/vorgemerkte_meldungen.h"
+#include "programm/programmlauf.h"
 #include "settings/einstellungen.h"
 #include "support/test_fensterfuehrung.h"
 #include "support/testumgebung.h"
@@ -52,6 +55,8 @@ protected:
         w->verfuegbareFlaeche = [this] { return bildschirm; };
         w->FormShow();
     }
+    // Beispielkonto() opened in a window of 900 x 600.
+    void BeispielkontoGezeigt(const std::string& pfad);
     void LetztesKonto(const std::string& pfad) {
         t.registry.schreiben(HauptSchluessel, "Datei", Registrywert::Zeichenkette(pfad));
     }
@@ -88,6 +93,31 @@ TEST_F(Hauptfenster, LetztesKontoWirdGeoeffnetUndGezeigt) {
     t.registry.schreiben(HauptSchluessel, "Breite", Registrywert::Zahl(900));
     t.registry.schreiben(HauptSchluessel, "Hoehe", Registrywert::Zahl(600));
     Starten();
+    BeispielkontoGezeigt(pfad);
+}
+
+// The program reads the settings and the last account on another thread while the window
+// system starts; the window then shows what it would have read itself.
+TEST_F(Hauptfenster, VorabGelesenesLetztesKontoWirdGezeigt) {
+    std::string pfad = Beispielkonto();
+    LetztesKonto(pfad);
+    t.registry.schreiben(HauptSchluessel, "Breite", Registrywert::Zahl(900));
+    t.registry.schreiben(HauptSchluessel, "Hoehe", Registrywert::Zahl(600));
+    t.registry.schreiben(HauptSchluessel, "StartB", Registrywert::Zahl(0));
+    VorgemerkteMeldungen vorgemerkt;
+    Umgebung ohneFenster{t.registry, vorgemerkt, t.uhr, t.umgebung.pfade};
+    Startvorlauf vorlauf =
+        std::async(std::launch::async, [&] { return StartOhneFenster(t.zustand, ohneFenster); }).get();
+    ASSERT_TRUE(vorlauf.anzeige);
+    programm = std::make_unique<Programmfenster>(kontext);
+    w = &programm->haupt();
+    w->verfuegbareFlaeche = [this] { return bildschirm; };
+    w->FormShow(std::move(vorlauf));
+    BeispielkontoGezeigt(pfad);
+    EXPECT_TRUE(vorgemerkt.leer());
+}
+
+void Hauptfenster::BeispielkontoGezeigt(const std::string& pfad) {
     EXPECT_EQ(w->size(), QSize(900, 600));
     EXPECT_TRUE(w->PWelcome->isHidden());
     EXPECT_FALSE(w->GroupBox1->isHidden());
