@@ -1,6 +1,7 @@
 #include "programm/buchungsauswahl.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "ledger/buchung.h"
 #include "ledger/buchungstabelle.h"
@@ -51,11 +52,18 @@ std::optional<Gridzeile> ZeileDerBuchung(const Kontobuch& k, const TBuchung& b) 
 
 namespace {
 
-// FNV-1a over the record as it is stored: equal bytes, equal booking. Two different
-// bookings with one fingerprint only cost the scrolling to the new one.
+// A hash of the record as it is stored: equal bytes, equal booking. Two different bookings
+// with one fingerprint only cost the scrolling to the new one. Eight bytes a step: byte by
+// byte it took half a millisecond for a full account, at every start and every booking.
 std::uint64_t Fingerabdruck(const TBuchung& b) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (std::uint8_t byte : SatzKodieren(b)) h = (h ^ byte) * 1099511628211ull;
+    const SatzBytes satz = SatzKodieren(b);
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    for (std::size_t i = 0; i < satz.size(); i += 8) {
+        std::uint64_t wort = 0;
+        std::memcpy(&wort, satz.data() + i, std::min<std::size_t>(8, satz.size() - i));
+        h = (h ^ wort) * 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 31;
+    }
     return h;
 }
 
