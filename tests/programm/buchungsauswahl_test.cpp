@@ -81,12 +81,15 @@ TEST(Buchungsauswahl, GeaenderteBuchungNachNeuAendernVerschiebenLoeschen) {
     EXPECT_EQ(g->tabelle, T::Getaetigt);
     EXPECT_EQ(g->zeile, 3);
 
-    // Changed in place: its row.
-    Programmzustand geaendert = vorher;
-    geaendert.Buchungen[2].Betrag = 99;
-    g = GeaenderteBuchung(vorher, geaendert);
-    ASSERT_TRUE(g);
-    EXPECT_EQ(g->zeile, 2);
+    // Changed in place: its row, whichever byte of the record changed; the amount is stored
+    // last, across the end of the record.
+    for (int stelle = 0; stelle < 8; ++stelle) {
+        Programmzustand geaendert = vorher;
+        geaendert.Buchungen[2].Betrag += std::int64_t{1} << (8 * stelle);
+        g = GeaenderteBuchung(vorher, geaendert);
+        ASSERT_TRUE(g) << "Byte " << stelle;
+        EXPECT_EQ(g->zeile, 2);
+    }
 
     // A planned booking moved into the executed ones.
     Programmzustand verschoben = vorher;
