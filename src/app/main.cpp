@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <fontconfig/fontconfig.h>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
@@ -56,6 +57,9 @@ int main(int argc, char** argv) {
                      argv[0]);
         return 1;
     }
+    // The locale QApplication sets, set before the start-up thread runs: it must not change
+    // under the font configuration being read there.
+    std::setlocale(LC_ALL, "");
     std::optional<Pfade> pfade;
     std::string pfadFehler;
     try {
