@@ -33,24 +33,25 @@ if [ -z "${DISPLAY:-}" ]; then
     sleep 1
 fi
 
-messen() {  # program, result file: RUNS lines "microseconds anonymous-KiB private-dirty-KiB"
-    local ergebnis=$2 bild=$arbeit/bild
-    : >"$ergebnis"
-    for _ in $(seq "$RUNS"); do
-        rm -f "$bild"
-        local t0
-        t0=$(date +%s%N)
-        VERDALO_ERSTES_BILD=$bild "$1"
-        read -r t1 anonym privat <"$bild"
-        echo "$(( (t1 - t0) / 1000 )) $anonym $privat" >>"$ergebnis"
-    done
+einmal() {  # program, result file: appends "microseconds anonymous-KiB private-dirty-KiB"
+    local bild=$arbeit/bild t0
+    rm -f "$bild"
+    t0=$(date +%s%N)
+    VERDALO_ERSTES_BILD=$bild "$1"
+    read -r t1 anonym privat <"$bild"
+    echo "$(( (t1 - t0) / 1000 )) $anonym $privat" >>"$2"
 }
 median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2) }'; }
 
 # One warm-up each, so that both start from the same file cache.
 VERDALO_ERSTES_BILD=$arbeit/warm "$BUILD/src/app/verdalo" && VERDALO_ERSTES_BILD=$arbeit/warm "$BUILD/bench/verdalo_leeres_fenster"
-messen "$BUILD/src/app/verdalo" "$arbeit/verdalo"
-messen "$BUILD/bench/verdalo_leeres_fenster" "$arbeit/leer"
+# In turns, so that whatever else the machine does meanwhile falls on both alike.
+: >"$arbeit/verdalo"
+: >"$arbeit/leer"
+for _ in $(seq "$RUNS"); do
+    einmal "$BUILD/src/app/verdalo" "$arbeit/verdalo"
+    einmal "$BUILD/bench/verdalo_leeres_fenster" "$arbeit/leer"
+done
 
 printf '%-28s %12s %16s %22s\n' Programm "Start (ms)" "privat (MiB)" "Private_Dirty (MiB)"
 for name in verdalo leer; do
@@ -60,3 +61,5 @@ for name in verdalo leer; do
     printf '%-28s %12.1f %16.1f %22.1f\n' "$([ $name = verdalo ] && echo 'verdalo, 2500 Buchungen' || echo 'leeres Qt-Hauptfenster')" \
         "$(echo "$us / 1000" | bc -l)" "$(echo "$anonym / 1024" | bc -l)" "$(echo "$privat / 1024" | bc -l)"
 done
+printf 'verdalo / leeres Fenster: %.2f\n' \
+    "$(echo "$(cut -d' ' -f1 "$arbeit/verdalo" | median) / $(cut -d' ' -f1 "$arbeit/leer" | median)" | bc -l)"
