@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <future>
 
 #include "basis/fehler.h"
 #include "ledger/kontenverzeichnis.h"
 #include "ledger/kontodatei.h"
 #include "platform/dateisperre.h"
+#include "platform/vorgemerkte_meldungen.h"
 #include "programm/buchen.h"
 #include "programm/konto_oeffnen.h"
 #include "programm/programmlauf.h"
@@ -170,6 +172,41 @@ TEST_F(Sicherheit, NichtDarstellbarerPfadBleibtAusDemVerzeichnis) {
     EXPECT_TRUE(KontenLaden(u.pfade.kontenverzeichnis()).KontenTabelle.empty());
     ASSERT_EQ(plattform.meldungen.size(), 1u);
     EXPECT_NE(plattform.meldungen[0].find("nicht ins Kontenverzeichnis"), std::string::npos);
+}
+
+// At start-up the settings and the last account are read before any window exists, on a
+// thread of their own: what the failing store has to say waits for a window, in its order.
+TEST_F(Sicherheit, SpeicherfehlerBeimStartWartenAufDasFenster) {
+    registry.schreiben(HauptSchluessel, "Datei", Registrywert::Zeichenkette(a));
+    registry.schreiben(HauptSchluessel, "StartB", Registrywert::Zahl(0));
+    registry.schreiben(KontoSchluessel(a), "LM", Registrywert::Double(Tag(2026, 3, 20)));
+    GesperrterSpeicher anderer(registry.datei());
+    VorgemerkteMeldungen vorgemerkt;
+    Umgebung ohneFenster{registry, vorgemerkt, uhr, u.pfade, u.sperrWartezeit};
+
+    const Startvorlauf v =
+        std::async(std::launch::async, [&] { return StartOhneFenster(z, ohneFenster); }).get();
+    EXPECT_TRUE(plattform.fehler.empty());
+    ASSERT_TRUE(v.anzeige);  // read from the store, which still reads
+    EXPECT_EQ(z.Kontodatei, a);
+
+    vorgemerkt.zeigen(plattform);
+    auto nummern = [](const AufzeichnendePlattform& p) {
+        std::vector<int> n;
+        for (const auto& f : p.fehler) n.push_back(f.nummer);
+        return n;
+    };
+    ASSERT_FALSE(plattform.fehler.empty());
+    EXPECT_EQ(plattform.fehler[0].nummer, 341);  // the data directory not remembered
+    vorgemerkt.zeigen(plattform);  // shown once: this adds nothing
+    const std::vector<int> gezeigt = nummern(plattform);
+
+    // The same start on the window's thread says just the same.
+    z = Programmzustand{};
+    AufzeichnendePlattform direkt;
+    Umgebung mitFenster{registry, direkt, uhr, u.pfade, u.sperrWartezeit};
+    ASSERT_TRUE(StartOhneFenster(z, mitFenster).anzeige);
+    EXPECT_EQ(nummern(direkt), gezeigt);
 }
 
 }  // namespace
