@@ -26,12 +26,9 @@ public:
         std::vector<std::string> titel;
         for (const VorlagenSpalte& s : VorlagenSpalten) titel.emplace_back(s.titel);
         GridInhalt liste;
-        liste.zeilen = Zellentabelle(0, titel.size());
-        liste.zeilen.zeileAnhaengen(titel);
-        for (const TUeberwVorlage& v : VorlagenLesen(Vorlagendatei(k.zustand.Kontodatei))) {
-            const auto z = VorlagenZeile(v);
-            liste.zeilen.zeileAnhaengen(std::vector<std::string>(z.begin(), z.end()));
-        }
+        liste.zeilen = Zellentabelle::AusZeilen({titel});
+        for (const TUeberwVorlage& v : VorlagenLesen(Vorlagendatei(k.zustand.Kontodatei)))
+            liste.zeilen.zeileAnhaengen(VorlagenZeile(v));
         ZeilenAusgeben(k.aus, liste);
         return 0;
     }

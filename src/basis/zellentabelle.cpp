@@ -76,7 +76,7 @@ void Zellentabelle::anhaengen(const Texte& texte) {
 }
 
 void Zellentabelle::zeileAnhaengen(std::initializer_list<std::string_view> texte) { anhaengen(texte); }
-void Zellentabelle::zeileAnhaengen(const std::vector<std::string>& texte) { anhaengen(texte); }
+void Zellentabelle::zeileAnhaengen(std::span<const std::string> texte) { anhaengen(texte); }
 void Zellentabelle::leereZeileAnhaengen() { anhaengen(std::initializer_list<std::string_view>{}); }
 
 void Zellentabelle::groesseAendern(std::size_t zeilen, std::size_t spalten) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +33,7 @@ public:
 
     // A row at the end; texts beyond the columns are dropped, missing ones stay empty.
     void zeileAnhaengen(std::initializer_list<std::string_view> texte);
-    void zeileAnhaengen(const std::vector<std::string>& texte);
+    void zeileAnhaengen(std::span<const std::string> texte);
     void leereZeileAnhaengen();
 
     // Room for this many rows, to be filled without moving the table.

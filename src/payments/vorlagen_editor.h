@@ -14,18 +14,12 @@
 #include "payments/ueberweisungsblock.h"
 #include "payments/vorlage_satz.h"
 
-class QCheckBox;
-class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QRadioButton;
-class QToolButton;
 
 namespace verdalo {
 
 class TBLZSucheF;
-struct UeberweisungBeschriftung;
 
 class TUeberwBF : public QDialog, public Ueberweisungsblock {
     Q_OBJECT
@@ -33,7 +27,7 @@ public:
     // `suche` is the bank code search window that BitBtn1 opens; its choice goes into EBLZ.
     TUeberwBF(Fensterkontext& kontext, TBLZSucheF& suche, QWidget* parent = nullptr);
 
-    // The transfer block, and
+    // Besides the transfer block:
     QLabel* LFormularnummer;
     QPushButton* Button2;       // "Speichern"
     QPushButton* Button7;       // "Schließen"

@@ -17,9 +17,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QTabWidget;
-class QToolButton;
 class QWidget;
 
 namespace verdalo {
@@ -50,7 +48,7 @@ public:
     QWidget *TabSheet1, *TabSheet2, *TabSheet3, *TabSheet4;
     TVorlagenSeite* TabSheet5;
 
-    // "Überweisungen": the transfer block, and
+    // "Überweisungen", besides the transfer block:
     QLabel* Label22;
     QCheckBox* CBUeberwSave;
     QPushButton *Button1, *BPdf1, *Button7, *Button2, *SpeedButton1, *BSchliessen1;

@@ -74,7 +74,6 @@ void SchreibschutzPruefen(const std::filesystem::path& pfad, const struct stat& 
 
 }  // namespace
 
-
 std::filesystem::path ZielDerDatei(const std::filesystem::path& pfad) {
     std::error_code ec;
     if (!std::filesystem::is_symlink(pfad, ec)) return pfad;

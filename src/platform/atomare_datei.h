@@ -22,9 +22,10 @@ void DateiStelleSchreiben(const std::filesystem::path& pfad, std::uint64_t posit
                           std::span<const std::uint8_t> inhalt);
 
 // Reads a whole file (DateiFehler when it cannot be opened or read). The temporary files
-// that writers killed before their rename left beside it are removed, as before writing. Only a regular file is
-// read (a FIFO or a device is refused without waiting on it), and only up to `hoechstens`
-// bytes: a longer file is refused with BereichsFehler before it is read.
+// that writers killed before their rename left beside it are removed, as before writing.
+// Only a regular file is read (a FIFO or a device is refused without waiting on it), and
+// only up to `hoechstens` bytes: a longer file is refused with BereichsFehler before it is
+// read.
 std::vector<std::uint8_t> DateiLesen(const std::filesystem::path& pfad,
                                      std::uint64_t hoechstens = std::uint64_t{1} << 30);
 

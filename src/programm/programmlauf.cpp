@@ -48,6 +48,8 @@ Fenstergroesse ProgrammStarten(Programmzustand& z, Umgebung& u) {
     return g;
 }
 
+namespace {
+
 void KontenverzeichnisLaden(Umgebung& u) {
     try {
         KontenLaden(u.pfade.kontenverzeichnis());
@@ -56,6 +58,8 @@ void KontenverzeichnisLaden(Umgebung& u) {
     }
 }
 
+}  // namespace
+
 std::optional<Tabellenanzeige> LetztesKontoWiederOeffnen(Programmzustand& z, Umgebung& u) {
     if (z.Kontodatei.empty()) return std::nullopt;
     auto a = LetztesKontoOeffnen(z, u);
@@ -63,13 +67,16 @@ std::optional<Tabellenanzeige> LetztesKontoWiederOeffnen(Programmzustand& z, Umg
     return a;
 }
 
+std::optional<Tabellenanzeige> NachDemStartfenster(Programmzustand& z, Umgebung& u) {
+    KontenverzeichnisLaden(u);
+    return LetztesKontoWiederOeffnen(z, u);
+}
+
 Startvorlauf StartOhneFenster(Programmzustand& z, Umgebung& u) {
     Startvorlauf v;
     v.groesse = ProgrammStarten(z, u);
     v.startfensterZuerst = !StartfensterSofortSchliessen(z.einstellungen);
-    if (v.startfensterZuerst) return v;
-    KontenverzeichnisLaden(u);
-    v.anzeige = LetztesKontoWiederOeffnen(z, u);
+    if (!v.startfensterZuerst) v.anzeige = NachDemStartfenster(z, u);
     return v;
 }
 

@@ -24,16 +24,17 @@ struct Fenstergroesse {
 // "Pfad", and the window size of the last run (error 341 when the store fails).
 Fenstergroesse ProgrammStarten(Programmzustand& z, Umgebung& u);
 
-// After the start window: the account directory is loaded (created when missing). A damaged
-// one is reported when an account's entry cannot be updated.
-void KontenverzeichnisLaden(Umgebung& u);
-// Then the account named by "Datei" is opened again and its directory entry updated.
-// nullopt when no account is open afterwards.
+// After the start window (at once when none is shown): the account directory is loaded
+// (created when missing; a damaged one is reported when an account's entry cannot be
+// updated), then the account named by "Datei" is opened again and its directory entry
+// updated. nullopt when no account is open afterwards.
+std::optional<Tabellenanzeige> NachDemStartfenster(Programmzustand& z, Umgebung& u);
+// The second step alone.
 std::optional<Tabellenanzeige> LetztesKontoWiederOeffnen(Programmzustand& z, Umgebung& u);
 
 // Start-up as far as it needs no window, so that it can run while the window system starts:
 // ProgrammStarten, then, unless a start window is due (it may ask for the password first),
-// KontenverzeichnisLaden and LetztesKontoWiederOeffnen.
+// NachDemStartfenster.
 struct Startvorlauf {
     Fenstergroesse groesse;
     bool startfensterZuerst = false;  // the account is opened after the start window

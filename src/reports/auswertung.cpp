@@ -98,11 +98,8 @@ Auswertung AuswertungErstellen(const Kontobuch& k, const Einstellungen& e, const
             ++a.treffer;
         }
     }
-    if (a.treffer == 0) {
-        a.grid.zeilen.leereZeileAnhaengen();
-        return a;
-    }
     a.grid.zeilen.leereZeileAnhaengen();
+    if (a.treffer == 0) return a;
     std::vector<std::string> summe(spalten);
     if (spalten >= 3) summe[spalten - 3] = "SUMME:";
     summe[spalten - 1] =

@@ -33,6 +33,7 @@ namespace {
 constexpr int Rand = 12;  // grey around the sheet, in screen pixels
 constexpr double KleinsterMassstab = 0.5;  // screen pixels per millimetre
 constexpr double GroessterMassstab = 8.0;   // about twice the real size; the page is kept as one picture
+constexpr double Zoomschritt = 1.25;
 }  // namespace
 
 // One sheet of paper on screen. Only this page is drawn, once per page and zoom.
@@ -195,8 +196,8 @@ Druckvorschau::Druckvorschau(QPrinter& drucker, Fensterkontext& kontext, const Q
     connect(ESeite, &QSpinBox::valueChanged, this, [this](int n) { seiteZeigen(n - 1); });
     connect(BGanzeSeite, &QToolButton::clicked, this, [this] { einpassen(Einpassen::GanzeSeite); });
     connect(BSeitenbreite, &QToolButton::clicked, this, [this] { einpassen(Einpassen::Seitenbreite); });
-    connect(BVerkleinern, &QToolButton::clicked, this, [this] { zoomen(1 / 1.25); });
-    connect(BVergroessern, &QToolButton::clicked, this, [this] { zoomen(1.25); });
+    connect(BVerkleinern, &QToolButton::clicked, this, [this] { zoomen(1 / Zoomschritt); });
+    connect(BVergroessern, &QToolButton::clicked, this, [this] { zoomen(Zoomschritt); });
     connect(BDrucken, &QToolButton::clicked, this, &Druckvorschau::BDruckenClick);
     connect(BSchliessen, &QToolButton::clicked, this, &QDialog::reject);
 
@@ -267,7 +268,7 @@ bool Druckvorschau::eventFilter(QObject* objekt, QEvent* e) {
     if (objekt == Flaeche->viewport() && e->type() == QEvent::Wheel) {
         const auto* rad = static_cast<QWheelEvent*>(e);
         if ((rad->modifiers() & Qt::ControlModifier) && rad->angleDelta().y() != 0) {
-            zoomen(rad->angleDelta().y() > 0 ? 1.25 : 1 / 1.25);
+            zoomen(rad->angleDelta().y() > 0 ? Zoomschritt : 1 / Zoomschritt);
             return true;
         }
     }
@@ -289,10 +290,10 @@ void Druckvorschau::keyPressEvent(QKeyEvent* e) {
     const bool strg = e->modifiers() & Qt::ControlModifier;
     switch (e->key()) {
         case Qt::Key_Plus:
-            if (strg) return zoomen(1.25);
+            if (strg) return zoomen(Zoomschritt);
             break;
         case Qt::Key_Minus:
-            if (strg) return zoomen(1 / 1.25);
+            if (strg) return zoomen(1 / Zoomschritt);
             break;
         case Qt::Key_P:
             if (strg) return BDruckenClick();

@@ -55,8 +55,7 @@ GridInhalt DauerauftragsTabelle(const Kontobuch& z, const Einstellungen& e) {
         g.spalten.push_back(s);
         titel.push_back(p.titel);
     }
-    g.zeilen = Zellentabelle(0, titel.size());
-    g.zeilen.zeileAnhaengen(titel);
+    g.zeilen = Zellentabelle::AusZeilen({titel});
 
     for (std::size_t i = 1; i <= z.Anzahl; ++i) {
         const TBuchung& b = z.Buchungen[i];

@@ -108,8 +108,7 @@ void TMainForm::FormShow(Startvorlauf vorlauf) {
                 return;
             }
         }
-        KontenverzeichnisLaden(u);
-        vorlauf.anzeige = LetztesKontoWiederOeffnen(z, u);
+        vorlauf.anzeige = NachDemStartfenster(z, u);
     }
 
     StatusPanel[2]->setText("Verdalo - Finanzverwaltung");

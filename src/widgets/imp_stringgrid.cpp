@@ -57,8 +57,12 @@ public:
     explicit Modell(TImpStringgrid* grid)
         : QAbstractTableModel(grid), grid_(grid), zellen_(StartZeilen, StartSpalten) {}
 
-    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : zeilen_ - 1; }
-    int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : spalten_; }
+    // Rows and columns of the grid, the title row included; the table is the only count.
+    int zeilen() const { return static_cast<int>(zellen_.zeilen()); }
+    int spalten() const { return static_cast<int>(zellen_.spalten()); }
+
+    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : zeilen() - 1; }
+    int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : spalten(); }
 
     QVariant data(const QModelIndex& i, int role) const override {
         if (!checkIndex(i, CheckIndexOption::IndexIsValid)) return {};
@@ -76,7 +80,7 @@ public:
     }
 
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
-        if (o != Qt::Horizontal || section < 0 || section >= spalten_) return {};
+        if (o != Qt::Horizontal || section < 0 || section >= spalten()) return {};
         const TImpColumn* s = grid_->spalte(section);
         switch (role) {
             case Qt::DisplayRole: return s ? s->Title().Caption() : zelle(section, 0);
@@ -100,7 +104,7 @@ public:
         return true;
     }
 
-    bool gueltig(int c, int r) const { return c >= 0 && c < spalten_ && r >= 0 && r < zeilen_; }
+    bool gueltig(int c, int r) const { return c >= 0 && c < spalten() && r >= 0 && r < zeilen(); }
 
     QString zelle(int c, int r) const {
         if (!gueltig(c, r)) return QString();
@@ -124,14 +128,14 @@ public:
     }
 
     void setSpalten(int n) {
-        if (n == spalten_) return;
-        if (n > spalten_)
-            beginInsertColumns({}, spalten_, n - 1);
+        const int bisher = spalten();
+        if (n == bisher) return;
+        const bool mehr = n > bisher;
+        if (mehr)
+            beginInsertColumns({}, bisher, n - 1);
         else
-            beginRemoveColumns({}, n, spalten_ - 1);
-        zellen_.groesseAendern(static_cast<std::size_t>(zeilen_), static_cast<std::size_t>(n));
-        const bool mehr = n > spalten_;
-        spalten_ = n;
+            beginRemoveColumns({}, n, bisher - 1);
+        zellen_.groesseAendern(zellen_.zeilen(), static_cast<std::size_t>(n));
         if (mehr)
             endInsertColumns();
         else
@@ -139,19 +143,19 @@ public:
     }
 
     void setZeilen(int n) {
-        if (n == zeilen_) return;
+        const int bisher = zeilen();
+        if (n == bisher) return;
         // Model rows are the data rows 1..n-1.
-        if (n > zeilen_) {
-            beginInsertRows({}, zeilen_ - 1, n - 2);
-            zellen_.groesseAendern(static_cast<std::size_t>(n), static_cast<std::size_t>(spalten_));
-            zeilen_ = n;
+        const bool mehr = n > bisher;
+        if (mehr)
+            beginInsertRows({}, bisher - 1, n - 2);
+        else
+            beginRemoveRows({}, n - 1, bisher - 2);
+        zellen_.groesseAendern(static_cast<std::size_t>(n), zellen_.spalten());
+        if (mehr)
             endInsertRows();
-        } else {
-            beginRemoveRows({}, n - 1, zeilen_ - 2);
-            zellen_.groesseAendern(static_cast<std::size_t>(n), static_cast<std::size_t>(spalten_));
-            zeilen_ = n;
+        else
             endRemoveRows();
-        }
     }
 
     // The table is taken over as it is; `spalten` may widen it.
@@ -161,29 +165,24 @@ public:
         if (n != zeilen.zeilen() || static_cast<int>(zeilen.spalten()) != spalten)
             zeilen.groesseAendern(n, static_cast<std::size_t>(spalten));
         zellen_ = std::move(zeilen);
-        zeilen_ = static_cast<int>(n);
-        spalten_ = spalten;
         endResetModel();
     }
 
     void leeren() {
         zellen_.leeren(1);
-        if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, spalten_ - 1));
+        if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, spalten() - 1));
     }
 
     void spalteGeaendert(int c) {
-        if (c < 0 || c >= spalten_) return;
+        if (c < 0 || c >= spalten()) return;
         if (rowCount() > 0) emit dataChanged(index(0, c), index(rowCount() - 1, c));
         emit headerDataChanged(Qt::Horizontal, c, c);
     }
 
     void alleGeaendert() {
-        if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, spalten_ - 1));
-        emit headerDataChanged(Qt::Horizontal, 0, spalten_ - 1);
+        if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, spalten() - 1));
+        emit headerDataChanged(Qt::Horizontal, 0, spalten() - 1);
     }
-
-    int zeilen_ = StartZeilen;
-    int spalten_ = StartSpalten;
 
 private:
     TImpStringgrid* grid_;
@@ -506,7 +505,7 @@ TImpColumn* TImpStringgrid::spalte(int col) const {
                                                                 : nullptr;
 }
 
-int TImpStringgrid::ColCount() const { return modell_->spalten_; }
+int TImpStringgrid::ColCount() const { return modell_->spalten(); }
 
 void TImpStringgrid::setColCount(int n) {
     n = std::max(n, 1);
@@ -519,7 +518,7 @@ void TImpStringgrid::setColCount(int n) {
     aktuelleZelleSichern();
 }
 
-int TImpStringgrid::RowCount() const { return modell_->zeilen_; }
+int TImpStringgrid::RowCount() const { return modell_->zeilen(); }
 
 void TImpStringgrid::setRowCount(int n) {
     modell_->setZeilen(std::max(n, 1));
