@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Start-up from process start to the first painted frame, and private memory at that
-# moment: verdalo with a full account (2500 bookings) against an empty Qt main window,
-# each run RUNS times in turn on one Xvfb display, medians printed.
+# Start-up from process start to the first frame on the screen, and private memory at that
+# moment: verdalo with a full account (2500 bookings) against an empty Qt main window, each
+# started RUNS times in turn on one Xvfb display by bench/erstes_bild_warten, medians printed.
 # Usage: bench/startzeit_messen.sh BUILD [RUNS]   (BUILD: a release build folder)
 set -euo pipefail
 BUILD=$(realpath "${1:?Aufruf: startzeit_messen.sh BUILD [RUNS]}")
 RUNS=${2:-10}
 arbeit=$(mktemp -d)
-trap 'kill "${xvfb:-0}" 2>/dev/null || true; rm -rf "$arbeit"' EXIT
+trap 'if [ -n "${xvfb:-}" ]; then kill "$xvfb" 2>/dev/null || true; fi; rm -rf "$arbeit"' EXIT
 
 export VERDALO_HOME=$arbeit/home QT_XCB_GL_INTEGRATION=none QT_QPA_PLATFORM=xcb LANG=de_DE.UTF-8 \
     LC_NUMERIC=C XDG_RUNTIME_DIR=$arbeit/laufzeit
@@ -33,18 +33,14 @@ if [ -z "${DISPLAY:-}" ]; then
     sleep 1
 fi
 
-einmal() {  # program, result file: appends "microseconds anonymous-KiB private-dirty-KiB"
-    local bild=$arbeit/bild t0
-    rm -f "$bild"
-    t0=$(date +%s%N)
-    VERDALO_ERSTES_BILD=$bild "$1"
-    read -r t1 anonym privat <"$bild"
-    echo "$(( (t1 - t0) / 1000 )) $anonym $privat" >>"$2"
+warten=$BUILD/bench/erstes_bild_warten
+einmal() {  # program, result file: appends "microseconds anonymous-KiB private-dirty-KiB title"
+    "$warten" "$1" >>"$2"
 }
 median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2) }'; }
 
 # One warm-up each, so that both start from the same file cache.
-VERDALO_ERSTES_BILD=$arbeit/warm "$BUILD/src/app/verdalo" && VERDALO_ERSTES_BILD=$arbeit/warm "$BUILD/bench/verdalo_leeres_fenster"
+"$warten" "$BUILD/src/app/verdalo" >/dev/null && "$warten" "$BUILD/bench/verdalo_leeres_fenster" >/dev/null
 # In turns, so that whatever else the machine does meanwhile falls on both alike.
 : >"$arbeit/verdalo"
 : >"$arbeit/leer"
@@ -60,6 +56,9 @@ for name in verdalo leer; do
     privat=$(cut -d' ' -f3 "$arbeit/$name" | median)
     printf '%-28s %12.1f %16.1f %22.1f\n' "$([ $name = verdalo ] && echo 'verdalo, 2500 Buchungen' || echo 'leeres Qt-Hauptfenster')" \
         "$(echo "$us / 1000" | bc -l)" "$(echo "$anonym / 1024" | bc -l)" "$(echo "$privat / 1024" | bc -l)"
+done
+for name in verdalo leer; do
+    echo "gemessenes Fenster ($name): $(cut -d' ' -f4- "$arbeit/$name" | sort | uniq -c | sed 's/^ *//' | paste -sd';')"
 done
 printf 'verdalo / leeres Fenster: %.2f\n' \
     "$(echo "$(cut -d' ' -f1 "$arbeit/verdalo" | median) / $(cut -d' ' -f1 "$arbeit/leer" | median)" | bc -l)"

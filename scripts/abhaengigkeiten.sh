@@ -7,7 +7,7 @@ PAKETE=(
   build-essential cmake ninja-build pkg-config
   libsqlite3-dev libsodium-dev libfontconfig-dev locales
   libktoblzcheck1v5
-  libgtest-dev googletest libbenchmark-dev
+  libgtest-dev googletest libbenchmark-dev libx11-dev libxdamage-dev
 )
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi

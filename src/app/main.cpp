@@ -26,7 +26,6 @@
 #include "platform/uhr.h"
 #include "platform/vorgemerkte_meldungen.h"
 #include "programm/programmlauf.h"
-#include "fenster/erstes_bild.h"
 #include "fenster/fensterfuehrung.h"
 #include "fenster/qtext.h"
 #include "settings/start_fenster.h"
@@ -130,7 +129,6 @@ int main(int argc, char** argv) {
     haupt.FormShow(std::move(start));
     // "Beenden" in the start window: nothing was opened, nothing is shown.
     if (programmfenster->imStartfensterBeendet()) return 0;
-    ErstesBildMelden(haupt);
     haupt.show();
     // "verdalo KONTODATEI", as the file manager starts it for a double click on an account.
     const QStringList argumente = QApplication::arguments();
