@@ -138,10 +138,15 @@ void TMainForm::closeEvent(QCloseEvent* e) {
 }
 
 void TMainForm::tabellenZeigen(bool sichtbar) {
-    PWelcome->setVisible(!sichtbar);
-    GroupBox1->setVisible(sichtbar);
-    GroupBox2->setVisible(sichtbar && k_.zustand.einstellungen.TabGepan);
-    PSummeH->setVisible(sichtbar);
+    // Only what changes: showing a part of a window not yet on screen lays it out at once,
+    // and the welcome page is not seen at all when the last account opens at start.
+    auto zeigen = [](QWidget* w, bool an) {
+        if (w->isHidden() == an) w->setVisible(an);
+    };
+    zeigen(PWelcome, !sichtbar);
+    zeigen(GroupBox1, sichtbar);
+    zeigen(GroupBox2, sichtbar && k_.zustand.einstellungen.TabGepan);
+    zeigen(PSummeH, sichtbar);
     // Without an account the table commands have nothing to act on.
     for (QAction* a : {Buchungeingeben1, GeplanteBuchungeingeben1, Buchungbearbeiten1, Buchungloeschen1,
                        Buchunguebertragen1, Startwerteingeben1, Kontodatenerfassenndern1})
