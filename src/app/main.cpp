@@ -45,6 +45,13 @@ bool AnzeigeVorhanden() {
     return gesetzt("QT_QPA_PLATFORM") || gesetzt("DISPLAY") || gesetzt("WAYLAND_DISPLAY");
 }
 
+// The account file the file manager names: "verdalo KONTODATEI". Read before QApplication
+// takes its own options out of argv; a start with options names none.
+std::optional<QString> KontoAusAufruf(int argc, char** argv) {
+    if (argc != 2 || argv[1][0] == '\0' || argv[1][0] == '-') return std::nullopt;
+    return QString::fromLocal8Bit(argv[1]);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,6 +73,8 @@ int main(int argc, char** argv) {
     } catch (const VerdaloFehler& f) {
         pfadFehler = f.what();
     }
+    const std::optional<QString> kontoAusAufruf = KontoAusAufruf(argc, argv);
+    const Startkonto startkonto = kontoAusAufruf ? Startkonto::AusDemAufruf : Startkonto::Letztes;
     std::optional<Registry> registry;
     SystemUhr uhr;
     auto zustand = std::make_unique<Programmzustand>();
@@ -81,7 +90,7 @@ int main(int argc, char** argv) {
         nebenher = std::jthread([&] {
             Umgebung ohneFenster{*registry, vorgemerkt, uhr, *pfade};
             try {
-                vorlaufVersprochen.set_value(StartOhneFenster(*zustand, ohneFenster));
+                vorlaufVersprochen.set_value(StartOhneFenster(*zustand, ohneFenster, startkonto));
             } catch (...) {
                 vorlaufVersprochen.set_exception(std::current_exception());
             }
@@ -129,9 +138,8 @@ int main(int argc, char** argv) {
     haupt.FormShow(std::move(start));
     // "Beenden" in the start window: nothing was opened, nothing is shown.
     if (programmfenster->imStartfensterBeendet()) return 0;
+    // A double click on an account in the file manager: the first frame shows that account.
+    if (kontoAusAufruf) haupt.KontoAusVerzeichnisOeffnen(QFileInfo(*kontoAusAufruf).absoluteFilePath());
     haupt.show();
-    // "verdalo KONTODATEI", as the file manager starts it for a double click on an account.
-    const QStringList argumente = QApplication::arguments();
-    if (argumente.size() > 1) haupt.KontoAusVerzeichnisOeffnen(QFileInfo(argumente[1]).absoluteFilePath());
     return app.exec();
 }

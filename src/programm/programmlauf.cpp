@@ -67,16 +67,25 @@ std::optional<Tabellenanzeige> LetztesKontoWiederOeffnen(Programmzustand& z, Umg
     return a;
 }
 
-std::optional<Tabellenanzeige> NachDemStartfenster(Programmzustand& z, Umgebung& u) {
+std::optional<Tabellenanzeige> NachDemStartfenster(Programmzustand& z, Umgebung& u, Startkonto konto) {
     KontenverzeichnisLaden(u);
+    // Started with an account file: the last account is neither read nor locked, so another
+    // program working on it is no concern of this start. It stays the one opened next time
+    // unless the named one opens.
+    if (konto == Startkonto::AusDemAufruf) {
+        if (!z.Kontodatei.empty()) z.DateiNichtGeoeffnet = z.Kontodatei;
+        z.Kontodatei.clear();
+        return std::nullopt;
+    }
     return LetztesKontoWiederOeffnen(z, u);
 }
 
-Startvorlauf StartOhneFenster(Programmzustand& z, Umgebung& u) {
+Startvorlauf StartOhneFenster(Programmzustand& z, Umgebung& u, Startkonto konto) {
     Startvorlauf v;
     v.groesse = ProgrammStarten(z, u);
     v.startfensterZuerst = !StartfensterSofortSchliessen(z.einstellungen);
-    if (!v.startfensterZuerst) v.anzeige = NachDemStartfenster(z, u);
+    v.konto = konto;
+    if (!v.startfensterZuerst) v.anzeige = NachDemStartfenster(z, u, konto);
     return v;
 }
 

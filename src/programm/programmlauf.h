@@ -24,11 +24,15 @@ struct Fenstergroesse {
 // "Pfad", and the window size of the last run (error 341 when the store fails).
 Fenstergroesse ProgrammStarten(Programmzustand& z, Umgebung& u);
 
+// Which account the start opens: the one open last ("Datei"), or none because the program
+// was started with an account file, which the window then opens (an old file asks questions).
+enum class Startkonto { Letztes, AusDemAufruf };
+
 // After the start window (at once when none is shown): the account directory is loaded
 // (created when missing; a damaged one is reported when an account's entry cannot be
-// updated), then the account named by "Datei" is opened again and its directory entry
-// updated. nullopt when no account is open afterwards.
-std::optional<Tabellenanzeige> NachDemStartfenster(Programmzustand& z, Umgebung& u);
+// updated), then, for Startkonto::Letztes, the account named by "Datei" is opened again and
+// its directory entry updated. nullopt when no account is open afterwards.
+std::optional<Tabellenanzeige> NachDemStartfenster(Programmzustand& z, Umgebung& u, Startkonto konto);
 // The second step alone.
 std::optional<Tabellenanzeige> LetztesKontoWiederOeffnen(Programmzustand& z, Umgebung& u);
 
@@ -38,9 +42,10 @@ std::optional<Tabellenanzeige> LetztesKontoWiederOeffnen(Programmzustand& z, Umg
 struct Startvorlauf {
     Fenstergroesse groesse;
     bool startfensterZuerst = false;  // the account is opened after the start window
+    Startkonto konto = Startkonto::Letztes;
     std::optional<Tabellenanzeige> anzeige;  // the last account, when it was opened
 };
-Startvorlauf StartOhneFenster(Programmzustand& z, Umgebung& u);
+Startvorlauf StartOhneFenster(Programmzustand& z, Umgebung& u, Startkonto konto = Startkonto::Letztes);
 
 // Shut-down: the window size (error 347 when the store fails), then every setting.
 void ProgrammBeenden(Programmzustand& z, Umgebung& u, Fenstergroesse g);

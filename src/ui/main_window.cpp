@@ -108,7 +108,7 @@ void TMainForm::FormShow(Startvorlauf vorlauf) {
                 return;
             }
         }
-        vorlauf.anzeige = NachDemStartfenster(z, u);
+        vorlauf.anzeige = NachDemStartfenster(z, u, vorlauf.konto);
     }
 
     StatusPanel[2]->setText("Verdalo - Finanzverwaltung");

@@ -178,8 +178,9 @@ protected:
         // Examined through today already, so opening books nothing.
         t.registry.schreiben(KontoSchluessel(giro), "LM", Registrywert::Double(Tag(2026, 12, 13)));
     }
-    Startvorlauf Nebenher() {
-        return std::async(std::launch::async, [this] { return StartOhneFenster(t.zustand, ohneFenster); }).get();
+    Startvorlauf Nebenher(Startkonto konto = Startkonto::Letztes) {
+        return std::async(std::launch::async, [this, konto] { return StartOhneFenster(t.zustand, ohneFenster, konto); })
+            .get();
     }
 };
 
@@ -229,6 +230,31 @@ TEST_F(Vorlauf, MeldungenWartenAufDasFenster) {
     EXPECT_EQ(t.plattform.allgemeineFehler.size(), 1u);
     // Not opened this time, so the next start tries it again.
     EXPECT_EQ(t.zustand.DateiNichtGeoeffnet, giro);
+}
+
+// Started with an account file (a double click in the file manager): the last account is
+// not touched, so another program holding it is no concern, and it stays the last account
+// until the named one opens.
+TEST_F(Vorlauf, MitKontoImAufrufBleibtDasLetzteUnberuehrt) {
+    LetztesKonto(0, false);
+    {
+        Dateisperre anderesProgramm(giro, std::chrono::milliseconds(0));
+        const Startvorlauf v = Nebenher(Startkonto::AusDemAufruf);
+        EXPECT_FALSE(v.startfensterZuerst);
+        EXPECT_EQ(v.konto, Startkonto::AusDemAufruf);
+        EXPECT_FALSE(v.anzeige);
+    }
+    EXPECT_TRUE(vorgemerkt.leer());
+    EXPECT_TRUE(t.zustand.Kontodatei.empty());
+    EXPECT_EQ(t.zustand.Anzahl, 0u);
+    EXPECT_EQ(t.zustand.kontosperre, nullptr);
+    EXPECT_NO_THROW(Dateisperre(giro, std::chrono::milliseconds(0)));
+    ProgrammBeenden(t.zustand, t.umgebung, {750, 525});
+    const auto datei = t.registry.lesen(HauptSchluessel, "Datei");
+    ASSERT_TRUE(datei);
+    EXPECT_EQ(datei->text, giro);
+    // The file itself is as it was.
+    EXPECT_EQ(KontodateiLesen(giro).anzahl, 1u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "ledger/kontenverzeichnis.h"
 #include "ledger/kontodatei.h"
+#include "platform/dateisperre.h"
 #include "platform/vorgemerkte_meldungen.h"
 #include "programm/programmlauf.h"
 #include "settings/einstellungen.h"
@@ -115,6 +116,44 @@ TEST_F(Hauptfenster, VorabGelesenesLetztesKontoWirdGezeigt) {
     w->FormShow(std::move(vorlauf));
     BeispielkontoGezeigt(pfad);
     EXPECT_TRUE(vorgemerkt.leer());
+}
+
+// A double click on an account in the file manager starts "verdalo KONTODATEI": that account
+// is shown, the last one is never read or locked, with or without a start window before.
+TEST_F(Hauptfenster, KontoAusDemAufrufStattDesLetzten) {
+    for (const int startB : {0, 3}) {
+        SCOPED_TRACE("StartB " + std::to_string(startB));
+        const std::string letztes = Beispielkonto();
+        const std::string genannt =
+            Konto("spar.vrd", {Satz(SatzGetaetigt, Tag(2026, 12, 3), 120000, '+', 2026, 1, "Zinsen", "Dezember")});
+        LetztesKonto(letztes);
+        t.registry.schreiben(HauptSchluessel, "StartB", Registrywert::Zahl(startB));
+        // Another program works on the last account meanwhile.
+        Dateisperre anderesProgramm(letztes, std::chrono::milliseconds(0));
+        VorgemerkteMeldungen vorgemerkt;
+        Umgebung ohneFenster{t.registry, vorgemerkt, t.uhr, t.umgebung.pfade};
+        Startvorlauf vorlauf = std::async(std::launch::async, [&] {
+                                   return StartOhneFenster(t.zustand, ohneFenster, Startkonto::AusDemAufruf);
+                               }).get();
+        EXPECT_EQ(vorlauf.startfensterZuerst, startB > 0);
+        programm = std::make_unique<Programmfenster>(kontext);
+        programm->verbinden();
+        w = &programm->haupt();
+        w->verfuegbareFlaeche = [this] { return bildschirm; };
+        fenster.gezeigt.clear();
+        w->FormShow(std::move(vorlauf));
+        EXPECT_EQ(fenster.gezeigt.size(), startB > 0 ? 1u : 0u);
+        EXPECT_FALSE(w->PWelcome->isHidden());
+        w->KontoAusVerzeichnisOeffnen(QString::fromStdString(genannt));
+        EXPECT_TRUE(w->PWelcome->isHidden());
+        EXPECT_EQ(w->GroupBox1->title(), QString::fromStdString("Getätigte Buchungen - " + genannt));
+        EXPECT_EQ(Zelle(w->Stringgrid1, 4, 1), "Zinsen");
+        EXPECT_TRUE(vorgemerkt.leer());
+        EXPECT_TRUE(t.plattform.allgemeineFehler.empty());
+        EXPECT_EQ(t.zustand.Kontodatei, genannt);
+        programm.reset();
+        t.zustand = Programmzustand{};
+    }
 }
 
 void Hauptfenster::BeispielkontoGezeigt(const std::string& pfad) {
