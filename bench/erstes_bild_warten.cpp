@@ -26,7 +26,6 @@ enum { Mindestkante = 50 };
 
 struct Beobachtet {
     Window fenster;
-    Damage damage;
     Region gemalt;
     int breite, hoehe;
     bool sichtbar;
@@ -143,7 +142,7 @@ int main(int argc, char** argv) {
             b->sichtbar = false;
             b->gemalt = XCreateRegion();
             // Every drawn rectangle is reported, so the frame is whole when they cover the window.
-            b->damage = XDamageCreate(dpy, b->fenster, XDamageReportRawRectangles);
+            XDamageCreate(dpy, b->fenster, XDamageReportRawRectangles);
             // A window manager takes the window into its frame: its own events still come.
             XSelectInput(dpy, b->fenster, StructureNotifyMask);
         } else if (e.type == ConfigureNotify) {

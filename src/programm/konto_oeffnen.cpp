@@ -189,14 +189,17 @@ std::optional<Tabellenanzeige> LetztesKontoOeffnen(Programmzustand& z, Umgebung&
     } catch (const VerdaloFehler& f) {
         // Another program working on it is worth saying; a missing file is not.
         if (dynamic_cast<const GesperrtFehler*>(&f)) u.plattform.allgemeinerFehler(f.what());
-        // A last account that is gone is not worth a message at start-up; no account is open,
-        // but it is opened again at the next start.
-        z.DateiNichtGeoeffnet = z.Kontodatei;
-        z.Kontodatei.clear();
-        z.Anzahl = 0;
-        TabelleLeeren(z);
+        // A last account that is gone is not worth a message at start-up.
+        LetztesKontoZurueckstellen(z);
         return std::nullopt;
     }
+}
+
+void LetztesKontoZurueckstellen(Programmzustand& z) {
+    if (!z.Kontodatei.empty()) z.DateiNichtGeoeffnet = z.Kontodatei;
+    z.Kontodatei.clear();
+    z.Anzahl = 0;
+    TabelleLeeren(z);
 }
 
 void KontoverzeichnisAktualisieren(Programmzustand& z, Umgebung& u) {

@@ -46,6 +46,9 @@ std::optional<Tabellenanzeige> NeuesKontoAnlegen(Programmzustand& z, Umgebung& u
 
 // Start-up: reopens the account named by "Datei". Any failure is silent; nullopt then.
 std::optional<Tabellenanzeige> LetztesKontoOeffnen(Programmzustand& z, Umgebung& u);
+// The last account stays unopened this time: no account is open, and "Datei" still names it,
+// so the next start opens it again.
+void LetztesKontoZurueckstellen(Programmzustand& z);
 
 // Updates the directory entry of the open account; failures are shown as general error.
 void KontoverzeichnisAktualisieren(Programmzustand& z, Umgebung& u);

@@ -73,8 +73,7 @@ std::optional<Tabellenanzeige> NachDemStartfenster(Programmzustand& z, Umgebung&
     // program working on it is no concern of this start. It stays the one opened next time
     // unless the named one opens.
     if (konto == Startkonto::AusDemAufruf) {
-        if (!z.Kontodatei.empty()) z.DateiNichtGeoeffnet = z.Kontodatei;
-        z.Kontodatei.clear();
+        LetztesKontoZurueckstellen(z);
         return std::nullopt;
     }
     return LetztesKontoWiederOeffnen(z, u);
